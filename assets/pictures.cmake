@@ -1,0 +1,3 @@
+# The pictures built into the program, as file names within assets/.
+set(QUINDORA_PICTURES
+)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Random.h"
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+
+// A random source that throws the dice a test asks for. Each throw draws for a die of
+// 12 faces, then two of 6, so a value v becomes the draw in the middle of its face's
+// share of [0, 1). Reseeds are counted, to check that one comes before every draw.
+class ScriptedDice final : public forms::Random
+{
+public:
+    void push(int dieA, int dieB1, int dieB2)
+    {
+        for (auto [value, faces] : {std::pair{dieA, 12}, std::pair{dieB1, 6}, std::pair{dieB2, 6}})
+            draws_.push_back((value - 0.5) / faces);
+    }
+
+    void pushDraw(double r) { draws_.push_back(r); }
+
+    void reseed() override { ++reseeds; }
+
+    double draw() override
+    {
+        if (draws_.empty())
+            throw std::logic_error("no scripted throw left");
+        ++drawsTaken;
+        const double r = draws_.front();
+        draws_.pop_front();
+        return r;
+    }
+
+    bool empty() const { return draws_.empty(); }
+
+    int reseeds = 0;
+    int drawsTaken = 0;
+
+private:
+    std::deque<double> draws_;
+};
