@@ -1,0 +1,77 @@
+// The title window's background, its tumbling "Jogar" die, and the game's icon.
+#include "DieLooks.h"
+#include "Effects.h"
+#include "Pictures.h"
+
+#include <QPainter>
+
+namespace picgen {
+
+namespace {
+
+// A soft shadow under a die, on the ground; the light comes from the upper left.
+void paintShadow(QPainter &p, const QRectF &spot, int strength)
+{
+    QPainterPath ellipse;
+    ellipse.addEllipse(spot);
+    paintSoftShadow(p, ellipse, QColor(30, 40, 55, strength), int(spot.height() / 3));
+}
+
+} // namespace
+
+QImage titleBackground()
+{
+    const int width = 400, height = 300;
+    QImage picture = litGround(width, height, {150, 90}, 380, QColor(214, 223, 232), QColor(160, 174, 190));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The far die, small and out of focus, at the upper left.
+    QImage far = layer(width, height);
+    {
+        QPainter f(&far);
+        f.setRenderHint(QPainter::Antialiasing);
+        paintShadow(f, QRectF(60, 140, 95, 22), 120);
+        paintWhiteDie(f, Camera(Turn::about({1, 0, 0}, 26) * Turn::about({0, 1, 0}, 34), {102, 112}, 25, 10),
+                      dieNumbers(4, 1, 5));
+    }
+    p.drawImage(0, 0, blurred(far, 7));
+
+    // The near die, large and sharp at the right, six pips turned to the viewer.
+    paintShadow(p, QRectF(215, 245, 190, 40), 150);
+    paintWhiteDie(p, Camera(Turn::about({1, 0, 0}, 18) * Turn::about({0, 1, 0}, -22), {300, 172}, 62, 9),
+                  dieNumbers(6, 5, 4));
+    p.end();
+    addGrain(picture, 2, 6);
+    return picture;
+}
+
+QList<QImage> jogarFrames()
+{
+    // A face of five and a face of four turned to the viewer; then a whole turn in seven steps.
+    const Turn start = Turn::about({1, 0, 0}, 14) * Turn::about({0, 1, 0}, 38);
+    const Vec3 tumble{1, 0.35, 0.25};
+    QList<QImage> frames;
+    for (int k = 0; k < 7; ++k) {
+        QImage frame = layer(50, 50);
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintWhiteDie(p, Camera(Turn::about(tumble, k * 360.0 / 7) * start, {25, 25}, 13.6), dieNumbers(4, 1, 2));
+        frames << frame;
+    }
+    return frames;
+}
+
+QImage gameIcon()
+{
+    QImage picture = layer(256, 256);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintShadow(p, QRectF(40, 212, 190, 30), 140);
+    paintWhiteDie(p, Camera::fitting(Turn::about({1, 0, 0}, 24) * Turn::about({0, 1, 0}, -30), Solid::cube(),
+                                     QRectF(14, 8, 228, 228), 9),
+                  dieNumbers(5, 1, 3));
+    return picture;
+}
+
+} // namespace picgen

@@ -1,0 +1,74 @@
+// Draws every picture of the game and writes the files into the folder given as its argument.
+#include "GifWriter.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <functional>
+
+using namespace picgen;
+
+namespace {
+
+bool save(const QDir &folder, const QString &name, const QImage &picture, const char *format, int quality = -1)
+{
+    if (picture.save(folder.filePath(name), format, quality))
+        return true;
+    std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(folder.filePath(name)));
+    return false;
+}
+
+// 24 bits a pixel, no colour table, no compression: what Qt writes for RGB888.
+bool saveBitmap(const QDir &folder, const QString &name, const QImage &picture)
+{
+    return save(folder, name, picture.convertToFormat(QImage::Format_RGB888), "BMP");
+}
+
+bool saveJpeg(const QDir &folder, const QString &name, const QImage &picture)
+{
+    return save(folder, name, picture.convertToFormat(QImage::Format_RGB32), "JPEG", 95);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picgen <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "picgen: cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = saveJpeg(folder, QStringLiteral("dodecahedron.jpg"), dodecahedronPicture())
+              && saveJpeg(folder, QStringLiteral("die-line-1.jpg"), dieLineDrawing(1))
+              && saveJpeg(folder, QStringLiteral("die-line-2.jpg"), dieLineDrawing(2));
+    for (int v = 1; ok && v <= 12; ++v)
+        ok = saveBitmap(folder, QStringLiteral("face-a-%1.bmp").arg(v), twelveSidedFace(v));
+    for (int v = 1; ok && v <= 6; ++v)
+        ok = saveBitmap(folder, QStringLiteral("face-b-%1.bmp").arg(v), sixSidedFace(v));
+    ok = ok && saveBitmap(folder, QStringLiteral("banner-a.bmp"), banner(QStringLiteral("Jogador A venceu!"), false))
+         && saveBitmap(folder, QStringLiteral("banner-b.bmp"), banner(QStringLiteral("Jogador B venceu!"), false))
+         && saveBitmap(folder, QStringLiteral("banner-tie.bmp"), banner(QStringLiteral("Empate!!!"), true))
+         && saveJpeg(folder, QStringLiteral("help.jpg"), helpButtonPicture())
+         && saveJpeg(folder, QStringLiteral("unlucky.jpg"), unluckyPicture())
+         && saveJpeg(folder, QStringLiteral("title.jpg"), titleBackground())
+         && saveJpeg(folder, QStringLiteral("dice-photo.jpg"), dicePhotograph())
+         && save(folder, QStringLiteral("voltar.png"), backArrow().convertToFormat(QImage::Format_RGB32), "PNG")
+         && save(folder, QStringLiteral("icon.png"), gameIcon(), "PNG");
+    if (ok) {
+        QString error;
+        // The frames lie on a grey button face; edge pixels are blended into that grey.
+        ok = writeGreyGif(folder.filePath(QStringLiteral("jogar.gif")), jogarFrames(), 200, QColor(240, 240, 240),
+                          &error);
+        if (!ok)
+            std::fprintf(stderr, "picgen: cannot write jogar.gif: %s\n", qPrintable(error));
+    }
+    return ok ? 0 : 1;
+}
