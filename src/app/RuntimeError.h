@@ -5,13 +5,14 @@
 
 namespace forms {
 
-// An error raised by the runtime itself: an arithmetic overflow, a division by zero.
+// An error raised by the runtime itself: an arithmetic overflow, a division by zero,
+// a window or control name that does not exist.
 // It ends the handler in which it happens; the runtime then reports it and goes on
 // taking clicks, so whatever the handler had done up to that point stays done.
 class RuntimeError : public std::runtime_error
 {
 public:
-    enum class Kind { Overflow, DivisionByZero };
+    enum class Kind { Overflow, DivisionByZero, UnknownName };
 
     explicit RuntimeError(Kind kind)
         : std::runtime_error(describe(kind)), kind_(kind)
@@ -28,6 +29,8 @@ private:
             return "overflow";
         case Kind::DivisionByZero:
             return "division by zero";
+        case Kind::UnknownName:
+            return "no window or control of that name";
         }
         return "unknown error";
     }

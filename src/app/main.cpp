@@ -1,11 +1,10 @@
+#include "windows/Quindora.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quindora"));
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    quindora::Quindora program;
+    return program.exec();
 }

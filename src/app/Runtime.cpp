@@ -1,0 +1,132 @@
+#include "Runtime.h"
+
+#include "RuntimeError.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace forms {
+
+namespace {
+// The faces the windows were designed with, and the free faces that stand in for them
+// where they are not installed.
+void substituteDesignFaces()
+{
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+} // namespace
+
+Runtime::Runtime(StartupRecord record)
+    : record_(std::move(record))
+{
+    substituteDesignFaces();
+    // The program, not Qt, decides when closing windows ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::start()
+{
+    window(record_.startupWindow);
+}
+
+int Runtime::exec()
+{
+    start();
+    if (ended_)
+        return 0;
+    return QApplication::exec();
+}
+
+Form &Runtime::window(const QString &name)
+{
+    if (auto found = windows_.find(name); found != windows_.end())
+        return *found->second;
+
+    const auto record = std::find_if(record_.windows.begin(), record_.windows.end(),
+                                     [&](const WindowRecord &w) { return w.name == name; });
+    if (record == record_.windows.end())
+        throw RuntimeError(RuntimeError::Kind::UnknownName);
+
+    Form &form = *windows_.emplace(name, std::make_unique<Form>(record->layout())).first->second;
+    connect(&form, &Form::closedByFrame, this, &Runtime::closedByFrame);
+    bind(form);
+    return form;
+}
+
+bool Runtime::exists(const QString &name) const
+{
+    return windows_.contains(name);
+}
+
+void Runtime::bind(Form &form)
+{
+    for (const Binding &binding : record_.bindings) {
+        if (binding.window != form.name())
+            continue;
+        if (binding.control.isEmpty()) {
+            run(binding); // Load: the window has just been created
+            continue;
+        }
+        connect(form.button(binding.control), &QAbstractButton::clicked, this, [this, &binding] { run(binding); });
+    }
+}
+
+void Runtime::run(const Binding &binding)
+{
+    if (ended_)
+        return;
+    try {
+        binding.handler();
+    } catch (const RuntimeError &error) {
+        std::fprintf(stderr, "quindora: runtime error in %s: %s\n", qPrintable(binding.handlerName), error.what());
+    }
+}
+
+void Runtime::show(const QString &name)
+{
+    Form &form = window(name);
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+void Runtime::hide(const QString &name)
+{
+    window(name).hide();
+}
+
+void Runtime::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (auto &[name, form] : windows_)
+        form->hide();
+    emit finished();
+    QCoreApplication::exit(0);
+}
+
+std::vector<Form *> Runtime::windows() const
+{
+    std::vector<Form *> all;
+    for (const auto &[name, form] : windows_)
+        all.push_back(form.get());
+    return all;
+}
+
+void Runtime::closedByFrame(Form *closing)
+{
+    const auto windows = this->windows();
+    if (std::none_of(windows.begin(), windows.end(), [&](Form *form) { return form != closing && form->isVisible(); }))
+        end();
+}
+
+} // namespace forms

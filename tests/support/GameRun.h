@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ScriptedDice.h"
+#include "windows/Quindora.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <stdexcept>
+
+// A fresh run of the game with scripted dice, played as a person would: a click lands on
+// a shown window at the centre of where the control stands, so a hidden or covered
+// control is not hit; what is shown is read off the widgets.
+class GameRun
+{
+public:
+    GameRun()
+        : dice_(new ScriptedDice), program_(std::unique_ptr<forms::Random>(dice_))
+    {
+        program_.runtime().start();
+    }
+
+    ScriptedDice &dice() { return *dice_; }
+    quindora::Quindora &program() { return program_; }
+    quindora::Module1 &series() { return program_.series(); }
+    forms::Runtime &runtime() { return program_.runtime(); }
+    forms::Form &window(const QString &name) { return runtime().window(name); }
+    QWidget *control(const QString &window, const QString &name) { return this->window(window).control(name); }
+
+    void click(const QString &windowName, const QString &controlName)
+    {
+        forms::Form &form = window(windowName);
+        if (!form.isVisible())
+            throw std::logic_error(qPrintable(QStringLiteral("%1 is not shown, so %2 cannot be hit").arg(windowName, controlName)));
+        const QPoint centre = form.control(controlName)->geometry().center();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
+    }
+
+    // Whether the control is shown on its window, whether or not the window is shown now.
+    bool shown(const QString &window, const QString &name)
+    {
+        return control(window, name)->isVisibleTo(&this->window(window));
+    }
+    bool windowShown(const QString &name) { return runtime().exists(name) && window(name).isVisible(); }
+
+    QString text(const QString &window, const QString &box)
+    {
+        return qobject_cast<QLineEdit *>(control(window, box))->text();
+    }
+
+    // The board's 27 dice pictures that are shown, by name.
+    QStringList shownPictures()
+    {
+        QStringList names;
+        for (int n = 1; n <= 27; ++n) {
+            const QString name = QStringLiteral("Picture%1").arg(n);
+            if (shown(QStringLiteral("Form1"), name))
+                names << name;
+        }
+        return names;
+    }
+
+    QStringList texts(const QString &window, const QStringList &boxes)
+    {
+        QStringList all;
+        for (const QString &box : boxes)
+            all << text(window, box);
+        return all;
+    }
+
+    void play() { click(QStringLiteral("Form4"), QStringLiteral("Command1")); }
+
+    void throwDice(int dieA, int dieB1, int dieB2)
+    {
+        dice_->push(dieA, dieB1, dieB2);
+        click(QStringLiteral("Form1"), QStringLiteral("Command2"));
+    }
+
+private:
+    ScriptedDice *dice_; // owned by the program
+    quindora::Quindora program_;
+};

@@ -1,0 +1,379 @@
+#include "support/GameRun.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Board = u"Form1"_s;
+const QString Title = u"Form4"_s;
+const QString Help = u"Form2"_s;
+const QString Statistics = u"Form3"_s;
+const QStringList IdlePictures{u"Picture25"_s, u"Picture26"_s, u"Picture27"_s};
+const QStringList CountBoxes{u"Text3"_s, u"Text4"_s, u"Text6"_s, u"Text5"_s}; // wins A, wins B, ties, games
+
+struct Throw
+{
+    int a, b1, b2;
+};
+using Throws = QList<Throw>;
+
+// Exactly one of "Lançar Dados" and "Nova Jogada" is shown, at their shared place.
+bool oneThrowButtonShown(GameRun &run)
+{
+    return run.shown(Board, u"Command2"_s) != run.shown(Board, u"Command3"_s);
+}
+
+QStringList shownBanners(GameRun &run)
+{
+    QStringList banners;
+    for (const QString &name : {u"Image1"_s, u"Image2"_s, u"Image3"_s})
+        if (run.shown(Board, name))
+            banners << name;
+    return banners;
+}
+
+void playThrows(GameRun &run, const Throws &throws)
+{
+    for (const Throw &t : throws) {
+        run.throwDice(t.a, t.b1, t.b2);
+        QVERIFY(oneThrowButtonShown(run));
+    }
+}
+
+// Throws that end a game: A wins with 108 to 18, B with 108 to 9, a tie at 100.
+const Throws AWins(9, {12, 1, 1});
+const Throws BWins(9, {1, 6, 6});
+const Throws Tie(10, {10, 4, 6});
+} // namespace
+
+Q_DECLARE_METATYPE(Throws)
+
+class BoardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleIsTheOnlyWindowAtStart();
+    void boardAsFirstShownByJogar();
+    void layoutPlacesTheSharedControls();
+    void fontsStandInForTheDesignFaces();
+    void throwShowsOneFacePerDie();
+    void firstThrowShowsItsOwnPoints();
+    void gameToItsResult_data();
+    void gameToItsResult();
+    void nextGameBringsBackTheIdleBoard();
+    void noThrowAfterAResult();
+    void quitEndsTheProgramFromEveryLook_data();
+    void quitEndsTheProgramFromEveryLook();
+    void closeBoxHidesAndEndsWhenNothingIsShown_data();
+    void closeBoxHidesAndEndsWhenNothingIsShown();
+    void clicksOffTheButtonsChangeNothing();
+    void enlargingTheBoardMovesNothing();
+    void tiePastTheLimitShowsItsResultAndGoesOn();
+};
+
+void BoardTest::titleIsTheOnlyWindowAtStart()
+{
+    GameRun run;
+    QVERIFY(run.windowShown(Title));
+    QVERIFY(run.runtime().exists(Board));
+    QVERIFY(!run.windowShown(Board));
+    QVERIFY(!run.runtime().exists(Help));
+    QVERIFY(!run.runtime().exists(Statistics));
+    QCOMPARE(run.series().WinsA.value(), 0.0);
+    QVERIFY(run.series().WinsA.isSet() && run.series().WinsB.isSet());
+    QVERIFY(!run.series().Games.isSet() && !run.series().ScoreA.isSet());
+}
+
+void BoardTest::boardAsFirstShownByJogar()
+{
+    GameRun run;
+    run.play();
+
+    QVERIFY(run.windowShown(Board));
+    QVERIFY(!run.windowShown(Title));
+    QCOMPARE(run.window(Board).windowTitle(), u"Quindora"_s);
+    QCOMPARE(run.shownPictures(), IdlePictures);
+    QVERIFY(shownBanners(run).isEmpty());
+    QVERIFY(run.shown(Board, u"Image4"_s));
+    QVERIFY(run.shown(Board, u"Command2"_s));
+    QVERIFY(!run.shown(Board, u"Command3"_s));
+    for (const QString &button : {u"Command1"_s, u"Command4"_s, u"Command5"_s, u"Command6"_s})
+        QVERIFY2(run.shown(Board, button), qPrintable(button));
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({{}, {}}));
+    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    QCOMPARE(qobject_cast<QAbstractButton *>(run.control(Board, u"Command2"_s))->text(), u"Lançar Dados"_s);
+    QCOMPARE(qobject_cast<QLabel *>(run.control(Board, u"Label7"_s))->text(), u"Nº de vitórias"_s);
+    QCOMPARE(qobject_cast<QLabel *>(run.control(Board, u"Label10"_s))->text(), u"N.º de Jogos"_s);
+}
+
+void BoardTest::layoutPlacesTheSharedControls()
+{
+    GameRun run;
+    forms::Form &board = run.window(Board);
+    QCOMPARE(board.size(), QSize(966, 628));
+    QCOMPARE(run.window(Title).size(), QSize(399, 298));
+
+    // "Lançar Dados" and "Nova Jogada" share one place, 3840 x 3840 twips.
+    QCOMPARE(board.control(u"Command2"_s)->geometry(), QRect(256, 256, 105, 41));
+    QCOMPARE(board.control(u"Command3"_s)->geometry(), board.control(u"Command2"_s)->geometry());
+
+    // Each idle picture covers the face boxes of its die, and lies in front of them.
+    const struct { QString idle; int firstFace, lastFace; } dice[] = {
+        {u"Picture27"_s, 1, 12}, {u"Picture25"_s, 13, 18}, {u"Picture26"_s, 19, 24}};
+    for (const auto &die : dice) {
+        QWidget *idle = board.control(die.idle);
+        for (int n = die.firstFace; n <= die.lastFace; ++n) {
+            QWidget *face = board.control(u"Picture%1"_s.arg(n));
+            QCOMPARE(face->size(), QSize(89, 81));
+            QVERIFY2(idle->geometry().contains(face->geometry()), qPrintable(die.idle));
+            QVERIFY(board.children().indexOf(idle) > board.children().indexOf(face));
+        }
+    }
+    QCOMPARE(board.control(u"Picture27"_s)->size(), QSize(139, 125)); // its picture plus the border
+}
+
+void BoardTest::fontsStandInForTheDesignFaces()
+{
+    GameRun run;
+    const QFontInfo player(run.control(Board, u"Label1"_s)->font());
+    QCOMPARE(player.family(), u"Comic Neue"_s);
+    QCOMPARE(player.pixelSize(), 16);
+    const QFontInfo name(run.control(Board, u"Label4"_s)->font());
+    QCOMPARE(name.family(), u"Liberation Serif"_s);
+    QVERIFY(name.bold());
+    QCOMPARE(QFontInfo(run.control(Board, u"Text1"_s)->font()).family(), u"Liberation Sans"_s);
+}
+
+void BoardTest::throwShowsOneFacePerDie()
+{
+    GameRun run;
+    run.play();
+    run.throwDice(7, 3, 3);
+    QCOMPARE(run.shownPictures(), QStringList({u"Picture7"_s, u"Picture15"_s, u"Picture21"_s}));
+    QVERIFY(shownBanners(run).isEmpty());
+
+    run.throwDice(12, 6, 1);
+    QCOMPARE(run.shownPictures(), QStringList({u"Picture12"_s, u"Picture18"_s, u"Picture19"_s}));
+    QCOMPARE(run.dice().reseeds, 6);
+}
+
+void BoardTest::firstThrowShowsItsOwnPoints()
+{
+    GameRun run;
+    run.play();
+    run.throwDice(7, 3, 4);
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"7"_s, u"7"_s}));
+    run.throwDice(2, 1, 1);
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"9"_s, u"9"_s}));
+    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    QVERIFY(run.shown(Board, u"Command2"_s));
+}
+
+void BoardTest::gameToItsResult_data()
+{
+    QTest::addColumn<Throws>("throws");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QStringList>("scores");
+    QTest::addColumn<QStringList>("counts");
+
+    QTest::newRow("player A wins") << AWins << u"Image1"_s << QStringList{u"108"_s, u"18"_s}
+                                   << QStringList{u"1"_s, u"0"_s, u"0"_s, u"1"_s};
+    QTest::newRow("player B wins") << BWins << u"Image2"_s << QStringList{u"9"_s, u"108"_s}
+                                   << QStringList{u"0"_s, u"1"_s, u"0"_s, u"1"_s};
+    QTest::newRow("a tie at 100") << Tie << u"Image3"_s << QStringList{u"100"_s, u"100"_s}
+                                  << QStringList{u"0"_s, u"0"_s, u"1"_s, u"1"_s};
+}
+
+void BoardTest::gameToItsResult()
+{
+    QFETCH(Throws, throws);
+    QFETCH(QString, banner);
+    QFETCH(QStringList, scores);
+    QFETCH(QStringList, counts);
+
+    GameRun run;
+    run.play();
+    playThrows(run, throws.mid(0, throws.size() - 1));
+    QVERIFY(shownBanners(run).isEmpty());
+    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+
+    playThrows(run, {throws.last()});
+    QCOMPARE(shownBanners(run), QStringList{banner});
+    QVERIFY(run.shown(Board, u"Command3"_s));
+    QVERIFY(!run.shown(Board, u"Command2"_s));
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), scores);
+    QCOMPARE(run.texts(Board, CountBoxes), counts);
+    QCOMPARE(run.shownPictures().size(), 3);
+}
+
+void BoardTest::nextGameBringsBackTheIdleBoard()
+{
+    GameRun run;
+    run.play();
+    playThrows(run, AWins);
+    run.click(Board, u"Command3"_s);
+
+    QCOMPARE(run.shownPictures(), IdlePictures);
+    QVERIFY(shownBanners(run).isEmpty());
+    QVERIFY(run.shown(Board, u"Command2"_s));
+    QVERIFY(!run.shown(Board, u"Command3"_s));
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({{}, {}}));
+    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"1"_s, u"0"_s, u"0"_s, u"1"_s}));
+
+    // The next game starts from 0 points; its result counts as the second game.
+    run.throwDice(3, 2, 2);
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"3"_s, u"4"_s}));
+    playThrows(run, BWins);
+    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"1"_s, u"1"_s, u"0"_s, u"2"_s}));
+}
+
+void BoardTest::noThrowAfterAResult()
+{
+    GameRun run;
+    run.play();
+    playThrows(run, Tie);
+    // "Nova Jogada" now covers the throw button's place: a click there starts the next
+    // game instead of throwing.
+    run.dice().push(12, 6, 6);
+    run.click(Board, u"Command2"_s);
+    QVERIFY(!run.dice().empty());
+    QCOMPARE(run.shownPictures(), IdlePictures);
+    QCOMPARE(run.text(Board, u"Text6"_s), u"1"_s);
+}
+
+void BoardTest::quitEndsTheProgramFromEveryLook_data()
+{
+    QTest::addColumn<Throws>("throws");
+    QTest::addColumn<bool>("helpOpen");
+    QTest::newRow("idle board") << Throws{} << false;
+    QTest::newRow("in the middle of a game") << Throws{{5, 2, 2}} << false;
+    QTest::newRow("after a result") << AWins << false;
+    QTest::newRow("with the help window open") << Throws{{5, 2, 2}} << true;
+}
+
+void BoardTest::quitEndsTheProgramFromEveryLook()
+{
+    QFETCH(Throws, throws);
+    QFETCH(bool, helpOpen);
+
+    GameRun run;
+    QSignalSpy finished(&run.runtime(), &forms::Runtime::finished);
+    run.play();
+    playThrows(run, throws);
+    if (helpOpen)
+        run.click(Board, u"Command5"_s);
+
+    run.click(Board, u"Command4"_s);
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(run.runtime().ended());
+    for (forms::Form *window : run.runtime().windows())
+        QVERIFY2(!window->isVisible(), qPrintable(window->name()));
+    // Nothing answers once the program has ended.
+    run.dice().push(1, 1, 1);
+    run.window(Board).button(u"Command2"_s)->click();
+    QVERIFY(!run.dice().empty());
+}
+
+void BoardTest::closeBoxHidesAndEndsWhenNothingIsShown_data()
+{
+    QTest::addColumn<bool>("playFirst");
+    QTest::addColumn<bool>("openHelp");
+    QTest::addColumn<QStringList>("closed");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("title window before Jogar") << false << false << QStringList{Title} << true;
+    QTest::newRow("board while playing") << true << false << QStringList{Board} << true;
+    QTest::newRow("help window, board stays") << true << true << QStringList{Help} << false;
+    QTest::newRow("board, help window stays") << true << true << QStringList{Board} << false;
+    QTest::newRow("board, then help window") << true << true << QStringList{Board, Help} << true;
+}
+
+void BoardTest::closeBoxHidesAndEndsWhenNothingIsShown()
+{
+    QFETCH(bool, playFirst);
+    QFETCH(bool, openHelp);
+    QFETCH(QStringList, closed);
+    QFETCH(bool, ends);
+
+    GameRun run;
+    if (playFirst) {
+        run.play();
+        run.throwDice(4, 4, 4);
+    }
+    if (openHelp)
+        run.click(Board, u"Command5"_s);
+    const std::vector<forms::Form *> before = run.runtime().windows();
+
+    for (const QString &window : closed) {
+        QVERIFY(run.window(window).close());
+        QVERIFY(!run.windowShown(window));
+    }
+
+    QCOMPARE(run.runtime().ended(), ends);
+    // Closed windows are kept with what they show: nothing is made anew or lost.
+    QCOMPARE(run.runtime().windows(), before);
+    if (playFirst)
+        QCOMPARE(run.text(Board, u"Text1"_s), u"4"_s);
+}
+
+void BoardTest::clicksOffTheButtonsChangeNothing()
+{
+    GameRun run;
+    run.play();
+    run.throwDice(5, 1, 2);
+    for (const QString &control : {u"Label1"_s, u"Label10"_s, u"Picture5"_s, u"Image4"_s, u"Text1"_s, u"Text3"_s})
+        run.click(Board, control);
+    QTest::keyClicks(run.control(Board, u"Text1"_s), u"99"_s);
+
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"5"_s, u"3"_s}));
+    QCOMPARE(run.shownPictures(), QStringList({u"Picture5"_s, u"Picture13"_s, u"Picture20"_s}));
+    QCOMPARE(run.series().ScoreA.value(), 5.0);
+    QVERIFY(run.dice().empty());
+}
+
+void BoardTest::enlargingTheBoardMovesNothing()
+{
+    GameRun run;
+    run.play();
+    forms::Form &board = run.window(Board);
+    QHash<QWidget *, QRect> places;
+    for (QWidget *child : board.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        places.insert(child, child->geometry());
+
+    board.resize(1400, 900);
+    QCoreApplication::processEvents();
+    for (auto [child, place] : places.asKeyValueRange())
+        QCOMPARE(child->geometry(), place);
+    QCOMPARE(board.grab().toImage().pixelColor(1300, 850), QColor(Qt::black));
+}
+
+void BoardTest::tiePastTheLimitShowsItsResultAndGoesOn()
+{
+    GameRun run;
+    run.play();
+    run.series().Ties = forms::Int16(32767);
+    run.series().Games = 32767;
+    playThrows(run, Tie.mid(0, 9));
+
+    run.throwDice(10, 4, 6); // the tie that cannot be counted
+    QCOMPARE(shownBanners(run), QStringList{u"Image3"_s});
+    QVERIFY(run.shown(Board, u"Command3"_s));
+    QVERIFY(!run.shown(Board, u"Command2"_s));
+    QCOMPARE(run.series().Ties.value(), 32767);
+    QCOMPARE(run.series().Games.value(), 32767.0);
+    QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"100"_s, u"100"_s}));
+
+    // The program goes on taking clicks.
+    run.click(Board, u"Command3"_s);
+    QCOMPARE(run.shownPictures(), IdlePictures);
+    QVERIFY(!run.runtime().ended());
+}
+
+QTEST_MAIN(BoardTest)
+#include "tst_board.moc"
