@@ -1,5 +1,6 @@
 #include "Runtime.h"
 
+#include "Pictures.h"
 #include "RuntimeError.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,8 @@ Runtime::~Runtime() = default;
 
 void Runtime::start()
 {
+    if (!record_.icon.isEmpty())
+        QApplication::setWindowIcon(picture(record_.icon));
     window(record_.startupWindow);
 }
 

@@ -33,6 +33,7 @@ struct WindowRecord
 struct StartupRecord
 {
     QString startupWindow;
+    QString icon; // the picture that stands for the program on the desktop
     std::vector<WindowRecord> windows;
     std::vector<Binding> bindings;
 };
