@@ -21,6 +21,13 @@ void substituteDesignFaces()
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
+// Windows drawn offscreen have no stacking order to change, and the platform says so on
+// every raise.
+bool platformStacksWindows()
+{
+    static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return stacks;
+}
 } // namespace
 
 Runtime::Runtime(StartupRecord record)
@@ -97,7 +104,8 @@ void Runtime::show(const QString &name)
 {
     Form &form = window(name);
     form.show();
-    form.raise();
+    if (platformStacksWindows())
+        form.raise();
     form.activateWindow();
 }
 

@@ -15,8 +15,11 @@
 class GameRun
 {
 public:
-    GameRun()
-        : dice_(new ScriptedDice), program_(std::unique_ptr<forms::Random>(dice_))
+    GameRun() : GameRun(new ScriptedDice) {}
+
+    // A run whose dice come from another source; dice() is then not available.
+    explicit GameRun(std::unique_ptr<forms::Random> random)
+        : dice_(nullptr), program_(std::move(random))
     {
         program_.runtime().start();
     }
@@ -78,6 +81,12 @@ public:
     }
 
 private:
+    explicit GameRun(ScriptedDice *dice)
+        : dice_(dice), program_(std::unique_ptr<forms::Random>(dice))
+    {
+        program_.runtime().start();
+    }
+
     ScriptedDice *dice_; // owned by the program
     quindora::Quindora program_;
 };
