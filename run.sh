@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev libbenchmark-dev
+packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
           fonts-comic-neue fonts-liberation2)
 
 install_missing() {

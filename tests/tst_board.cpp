@@ -74,6 +74,7 @@ private slots:
     void clicksOffTheButtonsChangeNothing();
     void enlargingTheBoardMovesNothing();
     void tiePastTheLimitShowsItsResultAndGoesOn();
+    void pictureButtonsAreNamedForScreenReaders();
 };
 
 void BoardTest::titleIsTheOnlyWindowAtStart()
@@ -373,6 +374,14 @@ void BoardTest::tiePastTheLimitShowsItsResultAndGoesOn()
     run.click(Board, u"Command3"_s);
     QCOMPARE(run.shownPictures(), IdlePictures);
     QVERIFY(!run.runtime().ended());
+}
+
+void BoardTest::pictureButtonsAreNamedForScreenReaders()
+{
+    GameRun run;
+    QCOMPARE(run.control(Board, u"Command5"_s)->accessibleName(), u"Ajuda"_s);
+    QCOMPARE(run.control(Help, u"Command1"_s)->accessibleName(), u"Voltar"_s);
+    QCOMPARE(run.control(Statistics, u"Command1"_s)->accessibleName(), u"Voltar"_s);
 }
 
 QTEST_MAIN(BoardTest)

@@ -86,6 +86,16 @@ int main(int argc, char *argv[])
 
     click(runtime, u"Form1"_s, u"Command5"_s);
     ok = save(runtime, u"Form2"_s, folder, u"help.png"_s) && ok;
+    click(runtime, u"Form2"_s, u"Command1"_s);
+
+    // Two more games, so that the statistics show a series: B wins, then A again.
+    for (const auto &[a, b] : {std::pair{1, 6}, std::pair{12, 1}}) {
+        click(runtime, u"Form1"_s, u"Command3"_s);
+        for (int i = 0; i < 9; ++i) {
+            dice->push(a, b, b);
+            click(runtime, u"Form1"_s, u"Command2"_s);
+        }
+    }
 
     click(runtime, u"Form1"_s, u"Command6"_s);
     ok = save(runtime, u"Form3"_s, folder, u"statistics.png"_s) && ok;
