@@ -75,6 +75,8 @@ private slots:
     void enlargingTheBoardMovesNothing();
     void tiePastTheLimitShowsItsResultAndGoesOn();
     void pictureButtonsAreNamedForScreenReaders();
+    void tabOrder_data();
+    void tabOrder();
 };
 
 void BoardTest::titleIsTheOnlyWindowAtStart()
@@ -382,6 +384,43 @@ void BoardTest::pictureButtonsAreNamedForScreenReaders()
     QCOMPARE(run.control(Board, u"Command5"_s)->accessibleName(), u"Ajuda"_s);
     QCOMPARE(run.control(Help, u"Command1"_s)->accessibleName(), u"Voltar"_s);
     QCOMPARE(run.control(Statistics, u"Command1"_s)->accessibleName(), u"Voltar"_s);
+}
+
+void BoardTest::tabOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+
+    QStringList board;
+    for (int n = 1; n <= 24; ++n)
+        board << u"Picture%1"_s.arg(n);
+    board << u"Command2"_s << u"Text1"_s << u"Text2"_s << u"Picture25"_s << u"Picture26"_s << u"Command1"_s
+          << u"Picture27"_s << u"Command3"_s << u"Command4"_s << u"Text3"_s << u"Text4"_s << u"Text5"_s
+          << u"Command5"_s << u"Command6"_s << u"Text6"_s;
+    QTest::newRow("board") << Board << board;
+    QTest::newRow("statistics") << Statistics
+                                << QStringList{u"Text1"_s, u"Text2"_s, u"Command1"_s, u"Text3"_s,
+                                               u"Text4"_s, u"Text9"_s, u"Text5"_s, u"Text6"_s};
+    QTest::newRow("help") << Help << QStringList{u"Command1"_s};
+    QTest::newRow("title") << Title << QStringList{u"Command1"_s};
+}
+
+void BoardTest::tabOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+
+    GameRun run;
+    QWidget *first = run.control(window, order.first());
+    QStringList chain;
+    QWidget *widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    chain.removeAll(window); // the window itself closes the chain
+    QCOMPARE(chain, order);
 }
 
 QTEST_MAIN(BoardTest)
