@@ -5,7 +5,7 @@
 namespace forms {
 
 ClockRandom::ClockRandom(Clock clock)
-    : clock_(std::move(clock))
+    : clock_(std::move(clock)), engine_(clock_())
 {
 }
 
@@ -15,13 +15,13 @@ std::uint64_t ClockRandom::systemClock()
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
+// The engine is seeded from the clock once, at construction: seeding its state of 312 words
+// costs microseconds, too much for every die. A reseed then steps the engine on by a count
+// taken from the clock, so the next draw depends on the time, while every draw still comes
+// from the one sequence and stays independent of the others.
 void ClockRandom::reseed()
 {
-    const std::uint64_t time = clock_();
-    const std::uint64_t carried = engine_();
-    std::seed_seq seed{static_cast<std::uint32_t>(carried), static_cast<std::uint32_t>(carried >> 32),
-                       static_cast<std::uint32_t>(time), static_cast<std::uint32_t>(time >> 32)};
-    engine_.seed(seed);
+    engine_.discard(clock_() % 16);
 }
 
 double ClockRandom::draw()
