@@ -12,9 +12,10 @@
 
 namespace forms {
 
-PictureBox::PictureBox(const QPixmap &picture, QWidget *parent)
+PictureBox::PictureBox(const QString &picture, QWidget *parent)
     : QFrame(parent), picture_(picture)
 {
+    pictureSize(picture_); // a picture that cannot be read stops the program now, not when shown
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderWidth);
     setFocusPolicy(Qt::TabFocus);
@@ -25,12 +26,13 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    painter.drawPixmap(contentsRect().topLeft(), picture_);
+    painter.drawPixmap(contentsRect().topLeft(), forms::picture(picture_));
 }
 
-ImageBox::ImageBox(const QPixmap &picture, bool stretch, QWidget *parent)
+ImageBox::ImageBox(const QString &picture, bool stretch, QWidget *parent)
     : QWidget(parent), picture_(picture), stretch_(stretch)
 {
+    pictureSize(picture_);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -40,9 +42,9 @@ void ImageBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), forms::picture(picture_));
     } else {
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, forms::picture(picture_));
     }
 }
 
@@ -116,9 +118,9 @@ QWidget *createWidget(const Control &control, QWidget *parent)
     case ControlKind::TextBox:
         return createTextBox(control, parent);
     case ControlKind::PictureBox:
-        return new PictureBox(forms::picture(control.picture), parent);
+        return new PictureBox(control.picture, parent);
     case ControlKind::Image:
-        return new ImageBox(forms::picture(control.picture), control.stretch, parent);
+        return new ImageBox(control.picture, control.stretch, parent);
     case ControlKind::CommandButton:
         return createButton(control, parent);
     }
@@ -138,7 +140,7 @@ QWidget *createControl(const Control &control, QWidget *parent)
 
     QSize size(pixels(control.width), pixels(control.height));
     if (control.autoSize && control.kind == ControlKind::PictureBox)
-        size = forms::picture(control.picture).size() + QSize(2, 2) * PictureBox::BorderWidth;
+        size = pictureSize(control.picture) + QSize(2, 2) * PictureBox::BorderWidth;
     widget->setGeometry(QRect(QPoint(pixels(control.left), pixels(control.top)), size));
     widget->setVisible(control.visible);
     return widget;

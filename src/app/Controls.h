@@ -9,13 +9,14 @@
 namespace forms {
 
 // A picture in a sunken 2-pixel border, drawn at its own size from the inside's top-left
-// corner and cut off where the inside is smaller.
+// corner and cut off where the inside is smaller. The picture is decoded when it is first
+// drawn, so hidden pictures (most of the dice faces) cost nothing until they are shown.
 class PictureBox : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit PictureBox(const QPixmap &picture, QWidget *parent = nullptr);
+    explicit PictureBox(const QString &picture, QWidget *parent = nullptr);
 
     static constexpr int BorderWidth = 2;
 
@@ -23,23 +24,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture_;
+    QString picture_;
 };
 
-// A picture without border, at its own size or stretched to the box. It takes no focus
-// and no click.
+// A picture without border, at its own size or stretched to the box, decoded when it is
+// first drawn. It takes no focus and no click.
 class ImageBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    ImageBox(const QPixmap &picture, bool stretch, QWidget *parent = nullptr);
+    ImageBox(const QString &picture, bool stretch, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture_;
+    QString picture_;
     bool stretch_;
 };
 

@@ -20,23 +20,34 @@ bool drawnOnTheWindow(ControlKind kind)
 }
 } // namespace
 
-Form::Form(const FormLayout &layout, QWidget *parent)
-    : QWidget(parent, Qt::Window), backColour_(colour(layout.backColor))
+Form::Form(FormLayout layout, QWidget *parent)
+    : QWidget(parent, Qt::Window), layout_(std::move(layout)), backColour_(colour(layout_.backColor))
 {
-    setObjectName(layout.name);
-    setWindowTitle(layout.caption);
-    setFont(qtFont(layout.font));
-    resize(pixels(layout.width), pixels(layout.height));
+    setObjectName(layout_.name);
+    setWindowTitle(layout_.caption);
+    setFont(qtFont(layout_.font));
+    resize(pixels(layout_.width), pixels(layout_.height));
+}
+
+void Form::makeControls()
+{
+    if (made_)
+        return;
+    made_ = true;
 
     for (bool windowLayer : {true, false}) {
-        for (const Control &control : layout.controls) {
-            if (drawnOnTheWindow(control.kind) == windowLayer)
-                controls_.insert(control.name, createControl(control, this));
+        for (const Control &control : layout_.controls) {
+            if (drawnOnTheWindow(control.kind) != windowLayer)
+                continue;
+            QWidget *widget = createControl(control, this);
+            controls_.insert(control.name, widget);
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                connect(button, &QAbstractButton::clicked, this, [this, name = control.name] { emit buttonClicked(name); });
         }
     }
 
     QWidget *previous = nullptr;
-    for (const QString &name : layout.tabOrder) {
+    for (const QString &name : layout_.tabOrder) {
         QWidget *next = control(name);
         if (previous)
             setTabOrder(previous, next);
@@ -44,15 +55,16 @@ Form::Form(const FormLayout &layout, QWidget *parent)
     }
 }
 
-QWidget *Form::control(const QString &name) const
+QWidget *Form::control(const QString &name)
 {
+    makeControls();
     QWidget *widget = controls_.value(name);
     if (!widget)
         throw RuntimeError(RuntimeError::Kind::UnknownName);
     return widget;
 }
 
-QAbstractButton *Form::button(const QString &name) const
+QAbstractButton *Form::button(const QString &name)
 {
     auto *button = qobject_cast<QAbstractButton *>(control(name));
     if (!button)
@@ -72,6 +84,13 @@ void Form::setText(const QString &name, const QString &text)
         throw RuntimeError(RuntimeError::Kind::UnknownName);
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        makeControls();
+    QWidget::setVisible(visible);
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -7,11 +7,22 @@
 
 namespace forms {
 
-// Decoded once: the faces of B's two dice share their pictures, and a picture box asks for
-// its picture again to take its size.
+namespace {
+[[noreturn]] void unreadable(const QString &name, const QImageReader &reader)
+{
+    qFatal("Cannot show the picture \"%s\": %s", qPrintable(name), qPrintable(reader.errorString()));
+}
+} // namespace
+
+QString picturePath(const QString &name)
+{
+    return QStringLiteral(":/pictures/") + name;
+}
+
+// Decoded once: the faces of B's two dice share their pictures.
 QPixmap picture(const QString &name)
 {
-    const QString path = QStringLiteral(":/pictures/") + name;
+    const QString path = picturePath(name);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
@@ -19,10 +30,19 @@ QPixmap picture(const QString &name)
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
-        qFatal("Cannot show the picture \"%s\": %s", qPrintable(name), qPrintable(reader.errorString()));
+        unreadable(name, reader);
     pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+QSize pictureSize(const QString &name)
+{
+    QImageReader reader(picturePath(name));
+    const QSize size = reader.size();
+    if (!size.isValid())
+        unreadable(name, reader);
+    return size;
 }
 
 } // namespace forms

@@ -3,9 +3,9 @@
 #include "Pictures.h"
 #include "RuntimeError.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,8 +42,10 @@ Runtime::~Runtime() = default;
 
 void Runtime::start()
 {
-    if (!record_.icon.isEmpty())
-        QApplication::setWindowIcon(picture(record_.icon));
+    if (!record_.icon.isEmpty()) {
+        pictureSize(record_.icon); // checked now, decoded when the desktop asks for it
+        QApplication::setWindowIcon(QIcon(picturePath(record_.icon)));
+    }
     window(record_.startupWindow);
 }
 
@@ -78,14 +80,15 @@ bool Runtime::exists(const QString &name) const
 
 void Runtime::bind(Form &form)
 {
-    for (const Binding &binding : record_.bindings) {
-        if (binding.window != form.name())
-            continue;
-        if (binding.control.isEmpty()) {
-            run(binding); // Load: the window has just been created
-            continue;
+    connect(&form, &Form::buttonClicked, this, [this, &form](const QString &button) {
+        for (const Binding &binding : record_.bindings) {
+            if (binding.window == form.name() && binding.control == button)
+                run(binding);
         }
-        connect(form.button(binding.control), &QAbstractButton::clicked, this, [this, &binding] { run(binding); });
+    });
+    for (const Binding &binding : record_.bindings) {
+        if (binding.window == form.name() && binding.control.isEmpty())
+            run(binding); // Load: the window has just been created
     }
 }
 
