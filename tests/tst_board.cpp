@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
-#include <QLabel>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -110,8 +109,8 @@ void BoardTest::boardAsFirstShownByJogar()
     QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({{}, {}}));
     QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
     QCOMPARE(qobject_cast<QAbstractButton *>(run.control(Board, u"Command2"_s))->text(), u"Lançar Dados"_s);
-    QCOMPARE(qobject_cast<QLabel *>(run.control(Board, u"Label7"_s))->text(), u"Nº de vitórias"_s);
-    QCOMPARE(qobject_cast<QLabel *>(run.control(Board, u"Label10"_s))->text(), u"N.º de Jogos"_s);
+    QCOMPARE(run.window(Board).caption(u"Label7"_s), u"Nº de vitórias"_s);
+    QCOMPARE(run.window(Board).caption(u"Label10"_s), u"N.º de Jogos"_s);
 }
 
 void BoardTest::layoutPlacesTheSharedControls()
@@ -143,10 +142,10 @@ void BoardTest::layoutPlacesTheSharedControls()
 void BoardTest::fontsStandInForTheDesignFaces()
 {
     GameRun run;
-    const QFontInfo player(run.control(Board, u"Label1"_s)->font());
+    const QFontInfo player(run.window(Board).controlFont(u"Label1"_s));
     QCOMPARE(player.family(), u"Comic Neue"_s);
     QCOMPARE(player.pixelSize(), 16);
-    const QFontInfo name(run.control(Board, u"Label4"_s)->font());
+    const QFontInfo name(run.window(Board).controlFont(u"Label4"_s));
     QCOMPARE(name.family(), u"Liberation Serif"_s);
     QVERIFY(name.bold());
     QCOMPARE(QFontInfo(run.control(Board, u"Text1"_s)->font()).family(), u"Liberation Sans"_s);

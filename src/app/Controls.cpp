@@ -4,7 +4,6 @@
 #include "Pictures.h"
 #include "Units.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -29,25 +28,6 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.drawPixmap(contentsRect().topLeft(), forms::picture(picture_));
 }
 
-ImageBox::ImageBox(const QString &picture, bool stretch, QWidget *parent)
-    : QWidget(parent), picture_(picture), stretch_(stretch)
-{
-    pictureSize(picture_);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ImageBox::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), forms::picture(picture_));
-    } else {
-        painter.drawPixmap(0, 0, forms::picture(picture_));
-    }
-}
-
 QFont qtFont(const Font &font)
 {
     QFont qt(font.face);
@@ -59,30 +39,6 @@ QFont qtFont(const Font &font)
 }
 
 namespace {
-
-void setColour(QWidget *widget, QPalette::ColorRole role, const QString &code)
-{
-    if (code.isEmpty())
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour(code));
-    widget->setPalette(palette);
-}
-
-QWidget *createLabel(const Control &control, QWidget *parent)
-{
-    auto *label = new QLabel(control.caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    label->setFocusPolicy(Qt::NoFocus);
-    setColour(label, QPalette::WindowText, control.foreColor);
-    if (!control.transparent) {
-        setColour(label, QPalette::Window, control.backColor);
-        label->setAutoFillBackground(true);
-    }
-    return label;
-}
 
 QWidget *createTextBox(const Control &control, QWidget *parent)
 {
@@ -114,13 +70,12 @@ QWidget *createWidget(const Control &control, QWidget *parent)
 {
     switch (control.kind) {
     case ControlKind::Label:
-        return createLabel(control, parent);
+    case ControlKind::Image:
+        break; // drawn by the window
     case ControlKind::TextBox:
         return createTextBox(control, parent);
     case ControlKind::PictureBox:
         return new PictureBox(control.picture, parent);
-    case ControlKind::Image:
-        return new ImageBox(control.picture, control.stretch, parent);
     case ControlKind::CommandButton:
         return createButton(control, parent);
     }
@@ -128,6 +83,14 @@ QWidget *createWidget(const Control &control, QWidget *parent)
 }
 
 } // namespace
+
+QRect placeOf(const Control &control)
+{
+    QSize size(pixels(control.width), pixels(control.height));
+    if (control.autoSize && control.kind == ControlKind::PictureBox)
+        size = pictureSize(control.picture) + QSize(2, 2) * PictureBox::BorderWidth;
+    return {QPoint(pixels(control.left), pixels(control.top)), size};
+}
 
 QWidget *createControl(const Control &control, QWidget *parent)
 {
@@ -137,13 +100,32 @@ QWidget *createControl(const Control &control, QWidget *parent)
         widget->setFont(qtFont(*control.font));
     if (!control.accessibleName.isEmpty())
         widget->setAccessibleName(control.accessibleName);
-
-    QSize size(pixels(control.width), pixels(control.height));
-    if (control.autoSize && control.kind == ControlKind::PictureBox)
-        size = pictureSize(control.picture) + QSize(2, 2) * PictureBox::BorderWidth;
-    widget->setGeometry(QRect(QPoint(pixels(control.left), pixels(control.top)), size));
+    widget->setGeometry(placeOf(control));
     widget->setVisible(control.visible);
     return widget;
+}
+
+void drawLightControl(QPainter &painter, const Control &control, const QRect &place, const QFont &font)
+{
+    painter.save();
+    painter.setClipRect(place);
+    if (control.kind == ControlKind::Image) {
+        const QPixmap image = picture(control.picture);
+        if (control.stretch) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(place, image);
+        } else {
+            painter.drawPixmap(place.topLeft(), image);
+        }
+    } else {
+        if (!control.transparent)
+            painter.fillRect(place, colour(control.backColor));
+        const Qt::Alignment across = control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.setFont(font);
+        painter.setPen(colour(control.foreColor));
+        painter.drawText(place, int(Qt::AlignTop | across | Qt::TextWordWrap), control.caption);
+    }
+    painter.restore();
 }
 
 } // namespace forms

@@ -2,9 +2,13 @@
 
 #include "Layout.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
+
+class QPainter;
 
 namespace forms {
 
@@ -27,25 +31,17 @@ private:
     QString picture_;
 };
 
-// A picture without border, at its own size or stretched to the box, decoded when it is
-// first drawn. It takes no focus and no click.
-class ImageBox : public QWidget
-{
-    Q_OBJECT
-
-public:
-    ImageBox(const QString &picture, bool stretch, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString picture_;
-    bool stretch_;
-};
-
-// Makes the widget for one control of a layout, placed and styled as the layout says.
+// Makes the widget for one control of a layout that is not a light one (a label or an
+// image), placed and styled as the layout says.
 QWidget *createControl(const Control &control, QWidget *parent);
+
+// Where the control stands on its window, in pixels.
+QRect placeOf(const Control &control);
+
+// Draws a light control at its place: a label's text on its box (or on the window, where
+// the label is transparent) from the top, broken at blanks and cut off at the box's foot;
+// an image's picture at its own size, or stretched to the box.
+void drawLightControl(QPainter &painter, const Control &control, const QRect &place, const QFont &font);
 
 // The layout's font as a Qt font, its size in pixels.
 QFont qtFont(const Font &font);

@@ -2,21 +2,29 @@
 
 #include "Colour.h"
 #include "Controls.h"
+#include "Pictures.h"
 #include "RuntimeError.h"
 #include "Units.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace forms {
 
 namespace {
-// Labels and images are drawn on the window itself, so they lie behind every other control.
-bool drawnOnTheWindow(ControlKind kind)
+bool isLight(ControlKind kind)
 {
     return kind == ControlKind::Label || kind == ControlKind::Image;
+}
+
+[[noreturn]] void unknown()
+{
+    throw RuntimeError(RuntimeError::Kind::UnknownName);
 }
 } // namespace
 
@@ -27,6 +35,15 @@ Form::Form(FormLayout layout, QWidget *parent)
     setWindowTitle(layout_.caption);
     setFont(qtFont(layout_.font));
     resize(pixels(layout_.width), pixels(layout_.height));
+
+    for (const Control &control : layout_.controls) {
+        if (isLight(control.kind))
+            lights_.push_back({control, placeOf(control), control.font ? qtFont(*control.font) : font(), control.visible});
+    }
+    for (const Light &light : lights_) {
+        if (light.control.kind == ControlKind::Image)
+            pictureSize(light.control.picture); // a picture that cannot be read stops the program now
+    }
 }
 
 void Form::makeControls()
@@ -35,15 +52,13 @@ void Form::makeControls()
         return;
     made_ = true;
 
-    for (bool windowLayer : {true, false}) {
-        for (const Control &control : layout_.controls) {
-            if (drawnOnTheWindow(control.kind) != windowLayer)
-                continue;
-            QWidget *widget = createControl(control, this);
-            controls_.insert(control.name, widget);
-            if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                connect(button, &QAbstractButton::clicked, this, [this, name = control.name] { emit buttonClicked(name); });
-        }
+    for (const Control &control : layout_.controls) {
+        if (isLight(control.kind))
+            continue;
+        QWidget *widget = createControl(control, this);
+        controls_.insert(control.name, widget);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            connect(button, &QAbstractButton::clicked, this, [this, name = control.name] { emit buttonClicked(name); });
     }
 
     QWidget *previous = nullptr;
@@ -60,7 +75,7 @@ QWidget *Form::control(const QString &name)
     makeControls();
     QWidget *widget = controls_.value(name);
     if (!widget)
-        throw RuntimeError(RuntimeError::Kind::UnknownName);
+        unknown();
     return widget;
 }
 
@@ -68,22 +83,73 @@ QAbstractButton *Form::button(const QString &name)
 {
     auto *button = qobject_cast<QAbstractButton *>(control(name));
     if (!button)
-        throw RuntimeError(RuntimeError::Kind::UnknownName);
+        unknown();
     return button;
+}
+
+Form::Light *Form::findLight(const QString &name)
+{
+    const auto found = std::find_if(lights_.begin(), lights_.end(), [&](const Light &l) { return l.control.name == name; });
+    return found == lights_.end() ? nullptr : &*found;
+}
+
+const Form::Light &Form::light(const QString &name) const
+{
+    if (const Light *found = const_cast<Form *>(this)->findLight(name))
+        return *found;
+    unknown();
 }
 
 void Form::setControlVisible(const QString &name, bool visible)
 {
-    control(name)->setVisible(visible);
+    Light *drawn = findLight(name);
+    if (!drawn) {
+        control(name)->setVisible(visible);
+    } else if (drawn->visible != visible) {
+        drawn->visible = visible;
+        update(drawn->place);
+    }
 }
 
 void Form::setText(const QString &name, const QString &text)
 {
     auto *box = qobject_cast<QLineEdit *>(control(name));
     if (!box)
-        throw RuntimeError(RuntimeError::Kind::UnknownName);
+        unknown();
+    // Writing the text a box already shows would only cost Qt a new layout and an
+    // accessibility update, and drop the player's selection.
+    if (box->text() == text)
+        return;
     box->setText(text);
-    box->setCursorPosition(0);
+    box->setCursorPosition(0); // a text longer than its box shows its start
+}
+
+QRect Form::place(const QString &name) const
+{
+    if (const QWidget *widget = controls_.value(name))
+        return widget->geometry();
+    const auto found = std::find_if(layout_.controls.begin(), layout_.controls.end(),
+                                    [&](const Control &c) { return c.name == name; });
+    if (found == layout_.controls.end())
+        unknown();
+    return placeOf(*found);
+}
+
+bool Form::shows(const QString &name)
+{
+    if (const Light *drawn = findLight(name))
+        return drawn->visible;
+    return control(name)->isVisibleTo(this);
+}
+
+QString Form::caption(const QString &name) const
+{
+    return light(name).control.caption;
+}
+
+QFont Form::controlFont(const QString &name) const
+{
+    return light(name).font;
 }
 
 void Form::setVisible(bool visible)
@@ -93,10 +159,15 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void Form::paintEvent(QPaintEvent *)
+void Form::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
     if (backColour_.isValid())
-        QPainter(this).fillRect(rect(), backColour_);
+        painter.fillRect(rect(), backColour_);
+    for (const Light &light : lights_) {
+        if (light.visible && event->rect().intersects(light.place))
+            drawLightControl(painter, light.control, light.place, light.font);
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

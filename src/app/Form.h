@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 
+#include <QFont>
 #include <QHash>
 #include <QWidget>
 
@@ -13,7 +14,9 @@ namespace forms {
 // neither moves nor stretches them when it is resized. Closed by its frame, it is only
 // hidden: it keeps what it shows, and the runtime decides whether the program ends.
 //
-// The controls are made when the window is first shown or a control is first reached, so a
+// Labels and images are light controls, as in the designer: the window draws them itself,
+// behind its other controls, and they are no widgets of their own. The other controls are
+// widgets, made when the window is first shown or one of them is first reached, so a
 // window that exists but has not been seen yet (the board behind the title) costs little.
 class Form : public QWidget
 {
@@ -24,12 +27,21 @@ public:
 
     QString name() const { return objectName(); }
 
-    // The control of that name; an unknown name raises the runtime's error.
+    // The widget of a control that is not a light one; an unknown name raises the
+    // runtime's error, as does the name of a label or image.
     QWidget *control(const QString &name);
     QAbstractButton *button(const QString &name);
 
     void setControlVisible(const QString &name, bool visible);
     void setText(const QString &name, const QString &text);
+
+    // Any control, light ones included: where it stands, and whether it is shown on
+    // this window (whether or not the window itself is shown).
+    QRect place(const QString &name) const;
+    bool shows(const QString &name);
+    // A light control's caption and font, as it draws them.
+    QString caption(const QString &name) const;
+    QFont controlFont(const QString &name) const;
 
     void setVisible(bool visible) override;
 
@@ -43,10 +55,21 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    struct Light
+    {
+        Control control;
+        QRect place;
+        QFont font;
+        bool visible;
+    };
+
     void makeControls();
+    Light *findLight(const QString &name);
+    const Light &light(const QString &name) const;
 
     FormLayout layout_;
     QColor backColour_;
+    std::vector<Light> lights_; // back to front
     QHash<QString, QWidget *> controls_;
     bool made_ = false;
 };

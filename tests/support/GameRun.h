@@ -36,15 +36,12 @@ public:
         forms::Form &form = window(windowName);
         if (!form.isVisible())
             throw std::logic_error(qPrintable(QStringLiteral("%1 is not shown, so %2 cannot be hit").arg(windowName, controlName)));
-        const QPoint centre = form.control(controlName)->geometry().center();
+        const QPoint centre = form.place(controlName).center();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
     }
 
     // Whether the control is shown on its window, whether or not the window is shown now.
-    bool shown(const QString &window, const QString &name)
-    {
-        return control(window, name)->isVisibleTo(&this->window(window));
-    }
+    bool shown(const QString &window, const QString &name) { return this->window(window).shows(name); }
     bool windowShown(const QString &name) { return runtime().exists(name) && window(name).isVisible(); }
 
     QString text(const QString &window, const QString &box)
