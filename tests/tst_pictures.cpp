@@ -67,6 +67,7 @@ private slots:
     void initTestCase();
     void loadsAtItsSize_data();
     void loadsAtItsSize();
+    void missingPictureStopsTheProgramNamingIt_data();
     void missingPictureStopsTheProgramNamingIt();
     void sixSidedFaceShowsItsPips_data();
     void sixSidedFaceShowsItsPips();
@@ -78,12 +79,14 @@ private slots:
     void backArrowHasAWhiteGround();
 };
 
-// Run again as a child with QUINDORA_LOAD_PICTURE set, the program loads that one picture first.
+// Run again as a child with QUINDORA_LOAD_PICTURE set, the program loads that one picture first,
+// or, with QUINDORA_REQUIRE_PICTURE, checks it as a window does when it is made.
 void PicturesTest::initTestCase()
 {
-    const QString name = qEnvironmentVariable("QUINDORA_LOAD_PICTURE");
-    if (!name.isEmpty())
+    if (const QString name = qEnvironmentVariable("QUINDORA_LOAD_PICTURE"); !name.isEmpty())
         forms::picture(name);
+    if (const QString name = qEnvironmentVariable("QUINDORA_REQUIRE_PICTURE"); !name.isEmpty())
+        forms::requirePicture(name);
 }
 
 void PicturesTest::loadsAtItsSize_data()
@@ -118,11 +121,19 @@ void PicturesTest::loadsAtItsSize()
     QCOMPARE(pixmap.size(), size);
 }
 
+void PicturesTest::missingPictureStopsTheProgramNamingIt_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::newRow("drawing it") << QStringLiteral("QUINDORA_LOAD_PICTURE");
+    QTest::newRow("making the window that shows it") << QStringLiteral("QUINDORA_REQUIRE_PICTURE");
+}
+
 void PicturesTest::missingPictureStopsTheProgramNamingIt()
 {
+    QFETCH(QString, variable);
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUINDORA_LOAD_PICTURE"), QStringLiteral("no-such-picture.png"));
+    environment.insert(variable, QStringLiteral("no-such-picture.png"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels); // Qt Test reports the fatal message on stdout
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("backArrowHasAWhiteGround")});

@@ -14,7 +14,6 @@ namespace forms {
 PictureBox::PictureBox(const QString &picture, QWidget *parent)
     : QFrame(parent), picture_(picture)
 {
-    pictureSize(picture_); // a picture that cannot be read stops the program now, not when shown
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderWidth);
     setFocusPolicy(Qt::TabFocus);

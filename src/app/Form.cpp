@@ -37,12 +37,11 @@ Form::Form(FormLayout layout, QWidget *parent)
     resize(pixels(layout_.width), pixels(layout_.height));
 
     for (const Control &control : layout_.controls) {
+        // A missing picture stops the program now, not when it is first shown.
+        if (!control.picture.isEmpty())
+            requirePicture(control.picture);
         if (isLight(control.kind))
             lights_.push_back({control, placeOf(control), control.font ? qtFont(*control.font) : font(), control.visible});
-    }
-    for (const Light &light : lights_) {
-        if (light.control.kind == ControlKind::Image)
-            pictureSize(light.control.picture); // a picture that cannot be read stops the program now
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -34,6 +35,12 @@ QPixmap picture(const QString &name)
     pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+void requirePicture(const QString &name)
+{
+    if (!QFile::exists(picturePath(name)))
+        qFatal("Cannot show the picture \"%s\": the program has no picture of that name", qPrintable(name));
 }
 
 QSize pictureSize(const QString &name)

@@ -43,7 +43,7 @@ Runtime::~Runtime() = default;
 void Runtime::start()
 {
     if (!record_.icon.isEmpty()) {
-        pictureSize(record_.icon); // checked now, decoded when the desktop asks for it
+        requirePicture(record_.icon); // checked now, decoded when the desktop asks for it
         QApplication::setWindowIcon(QIcon(picturePath(record_.icon)));
     }
     window(record_.startupWindow);
