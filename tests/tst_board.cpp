@@ -58,6 +58,8 @@ class BoardTest : public QObject
 private slots:
     void titleIsTheOnlyWindowAtStart();
     void boardAsFirstShownByJogar();
+    void windowsHaveTheirSizeAndCaption_data();
+    void windowsHaveTheirSizeAndCaption();
     void layoutPlacesTheSharedControls();
     void fontsStandInForTheDesignFaces();
     void throwShowsOneFacePerDie();
@@ -113,12 +115,29 @@ void BoardTest::boardAsFirstShownByJogar()
     QCOMPARE(run.window(Board).caption(u"Label10"_s), u"N.º de Jogos"_s);
 }
 
+void BoardTest::windowsHaveTheirSizeAndCaption_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("clientArea");
+    QTest::newRow("board") << Board << QSize(966, 628);
+    QTest::newRow("help") << Help << QSize(630, 516);
+    QTest::newRow("statistics") << Statistics << QSize(673, 467);
+    QTest::newRow("title") << Title << QSize(399, 298);
+}
+
+void BoardTest::windowsHaveTheirSizeAndCaption()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, clientArea);
+    GameRun run;
+    QCOMPARE(run.window(window).size(), clientArea);
+    QCOMPARE(run.window(window).windowTitle(), u"Quindora"_s);
+}
+
 void BoardTest::layoutPlacesTheSharedControls()
 {
     GameRun run;
     forms::Form &board = run.window(Board);
-    QCOMPARE(board.size(), QSize(966, 628));
-    QCOMPARE(run.window(Title).size(), QSize(399, 298));
 
     // "Lançar Dados" and "Nova Jogada" share one place, 3840 x 3840 twips.
     QCOMPARE(board.control(u"Command2"_s)->geometry(), QRect(256, 256, 105, 41));

@@ -76,7 +76,6 @@ void SeriesTest::statisticsStraightAfterJogar()
     QVERIFY(run.windowShown(Statistics));
     QCOMPARE(run.texts(Statistics, CountBoxes), QStringList({u"0"_s, u"0"_s, u"0"_s, u""_s}));
     QCOMPARE(run.texts(Statistics, PercentageBoxes), QStringList({u"0"_s, u"0"_s, u"0"_s}));
-    QCOMPARE(run.window(Statistics).size(), QSize(673, 467));
 }
 
 void SeriesTest::statisticsAfterAReset_data()
@@ -258,7 +257,8 @@ void SeriesTest::oneHelpWindowBesideTheBoard()
     forms::Form *help = &run.window(Help);
     QVERIFY(run.windowShown(Help));
     QVERIFY(run.windowShown(Board));
-    QCOMPARE(help->size(), QSize(630, 516));
+    // The rule keeps its two blanks between "os" and "dois".
+    QVERIFY(help->caption(u"Label13"_s).contains(u"os  dois jogadores"_s));
 
     run.click(Board, u"Command5"_s);
     QCOMPARE(run.runtime().windows().size(), std::size_t(3)); // board, title, one help window
