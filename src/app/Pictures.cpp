@@ -9,16 +9,16 @@
 namespace forms {
 
 namespace {
+QString picturePath(const QString &name)
+{
+    return QStringLiteral(":/pictures/") + name;
+}
+
 [[noreturn]] void unreadable(const QString &name, const QImageReader &reader)
 {
     qFatal("Cannot show the picture \"%s\": %s", qPrintable(name), qPrintable(reader.errorString()));
 }
 } // namespace
-
-QString picturePath(const QString &name)
-{
-    return QStringLiteral(":/pictures/") + name;
-}
 
 // Decoded once: the faces of B's two dice share their pictures.
 QPixmap picture(const QString &name)

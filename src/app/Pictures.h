@@ -17,9 +17,6 @@ QPixmap picture(const QString &name);
 // and its pictures checked, before any of them is drawn.
 QSize pictureSize(const QString &name);
 
-// Where the picture lies, for a consumer that loads it only when it needs it (an icon).
-QString picturePath(const QString &name);
-
 // Stops the program, naming the picture, if the program has no picture of that name. Cheap
 // enough to check every picture of a window when the window is made.
 void requirePicture(const QString &name);

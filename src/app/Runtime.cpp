@@ -1,11 +1,9 @@
 #include "Runtime.h"
 
-#include "Pictures.h"
 #include "RuntimeError.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,10 +40,8 @@ Runtime::~Runtime() = default;
 
 void Runtime::start()
 {
-    if (!record_.icon.isEmpty()) {
-        requirePicture(record_.icon); // checked now, decoded when the desktop asks for it
-        QApplication::setWindowIcon(QIcon(picturePath(record_.icon)));
-    }
+    // The desktop takes the icon from the entry: decoding one here would delay the first window.
+    QGuiApplication::setDesktopFileName(record_.desktopEntry);
     window(record_.startupWindow);
 }
 

@@ -33,7 +33,7 @@ struct WindowRecord
 struct StartupRecord
 {
     QString startupWindow;
-    QString icon; // the picture that stands for the program on the desktop
+    QString desktopEntry; // the desktop entry, whose icon and name the desktop shows for the windows
     std::vector<WindowRecord> windows;
     std::vector<Binding> bindings;
 };

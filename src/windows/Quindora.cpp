@@ -28,7 +28,7 @@ forms::StartupRecord Quindora::startupRecord()
     };
     return {
         .startupWindow = u"Form1"_s,
-        .icon = u"icon.png"_s,
+        .desktopEntry = u"quindora"_s,
         .windows = {{u"Form1"_s, boardLayout},
                     {u"Form2"_s, helpLayout},
                     {u"Form3"_s, statisticsLayout},
