@@ -1,5 +1,6 @@
 # The pictures built into the program, as file names within assets/. picgen (tools/picgen) draws
-# them all; `cmake --build <build> --target pictures` draws them again.
+# them all; `cmake --build <build> --target pictures` draws them again. The generator also draws
+# icon.png, which only the desktop entry uses (packaging/).
 set(QUINDORA_PICTURES
     dodecahedron.jpg
     die-line-1.jpg
@@ -16,5 +17,4 @@ set(QUINDORA_PICTURES
     jogar.gif
     dice-photo.jpg
     voltar.png
-    icon.png
 )

@@ -67,6 +67,7 @@ private slots:
     void initTestCase();
     void loadsAtItsSize_data();
     void loadsAtItsSize();
+    void desktopIconHasATransparentGround();
     void missingPictureStopsTheProgramNamingIt_data();
     void missingPictureStopsTheProgramNamingIt();
     void sixSidedFaceShowsItsPips_data();
@@ -110,7 +111,6 @@ void PicturesTest::loadsAtItsSize_data()
     row("jogar.gif", 50, 50);
     row("dice-photo.jpg", 300, 225);
     row("voltar.png", 45, 48);
-    row("icon.png", 256, 256);
 }
 
 void PicturesTest::loadsAtItsSize()
@@ -119,6 +119,16 @@ void PicturesTest::loadsAtItsSize()
     QFETCH(QSize, size);
     const QPixmap pixmap = forms::picture(name);
     QCOMPARE(pixmap.size(), size);
+}
+
+// The desktop entry's icon is installed from the source tree, not built into the program.
+void PicturesTest::desktopIconHasATransparentGround()
+{
+    const QImage icon(QStringLiteral(QUINDORA_ASSETS "/icon.png"));
+    QCOMPARE(icon.size(), QSize(256, 256));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(icon.pixelColor(128, 128).alpha(), 255);
 }
 
 void PicturesTest::missingPictureStopsTheProgramNamingIt_data()
