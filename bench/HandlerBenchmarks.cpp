@@ -2,6 +2,7 @@
 // timed by itself; what a benchmark does to set up the next click (finishing a game, going
 // back to the board, letting the windows paint) lies outside the time.
 #include "CyclingDice.h"
+#include "rules/Throw.h"
 #include "windows/Quindora.h"
 
 #include <QAbstractButton>

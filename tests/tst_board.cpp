@@ -7,11 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Board = u"Form1"_s;
-const QString Title = u"Form4"_s;
-const QString Help = u"Form2"_s;
-const QString Statistics = u"Form3"_s;
-const QStringList IdlePictures{u"Picture25"_s, u"Picture26"_s, u"Picture27"_s};
 const QStringList CountBoxes{u"Text3"_s, u"Text4"_s, u"Text6"_s, u"Text5"_s}; // wins A, wins B, ties, games
 
 struct Throw

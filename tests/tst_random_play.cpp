@@ -21,9 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Board = u"Form1"_s;
-const QString Statistics = u"Form3"_s;
-
 class SeededDice final : public forms::Random
 {
 public:
@@ -170,7 +167,7 @@ private:
             return u"not exactly one of the throw and next-game buttons"_s;
 
         const QStringList pictures = r.shownPictures();
-        const bool idle = pictures == QStringList{u"Picture25"_s, u"Picture26"_s, u"Picture27"_s};
+        const bool idle = pictures == IdlePictures;
         const bool thrown = pictures.size() == 3 && pictures[0].mid(7).toInt() <= 12
                             && pictures[1].mid(7).toInt() >= 13 && pictures[1].mid(7).toInt() <= 18
                             && pictures[2].mid(7).toInt() >= 19 && pictures[2].mid(7).toInt() <= 24;

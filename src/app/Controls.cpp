@@ -104,7 +104,13 @@ QWidget *createControl(const Control &control, QWidget *parent)
     return widget;
 }
 
-void drawLightControl(QPainter &painter, const Control &control, const QRect &place, const QFont &font)
+LightControl::LightControl(const Control &control, const QFont &windowFont)
+    : control(control), place(placeOf(control)), font(control.font ? qtFont(*control.font) : windowFont),
+      foreColour(colour(control.foreColor)), backColour(colour(control.backColor)), visible(control.visible)
+{
+}
+
+void LightControl::draw(QPainter &painter) const
 {
     painter.save();
     painter.setClipRect(place);
@@ -118,10 +124,10 @@ void drawLightControl(QPainter &painter, const Control &control, const QRect &pl
         }
     } else {
         if (!control.transparent)
-            painter.fillRect(place, colour(control.backColor));
+            painter.fillRect(place, backColour);
         const Qt::Alignment across = control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
         painter.setFont(font);
-        painter.setPen(colour(control.foreColor));
+        painter.setPen(foreColour);
         painter.drawText(place, int(Qt::AlignTop | across | Qt::TextWordWrap), control.caption);
     }
     painter.restore();

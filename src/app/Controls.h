@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QPixmap>
@@ -38,10 +39,29 @@ QWidget *createControl(const Control &control, QWidget *parent);
 // Where the control stands on its window, in pixels.
 QRect placeOf(const Control &control);
 
-// Draws a light control at its place: a label's text on its box (or on the window, where
-// the label is transparent) from the top, broken at blanks and cut off at the box's foot;
-// an image's picture at its own size, or stretched to the box.
-void drawLightControl(QPainter &painter, const Control &control, const QRect &place, const QFont &font);
+// A label or an image: no widget of its own, but drawn by its window behind the other
+// controls. Its place, font and colours are worked out once, not at every paint.
+struct LightControl
+{
+    LightControl(const Control &control, const QFont &windowFont);
+
+    // A label's text on its box (or on the window, where the label is transparent) from
+    // the top, broken at blanks and cut off at the box's foot; an image's picture at its
+    // own size, or stretched to the box.
+    void draw(QPainter &painter) const;
+
+    Control control;
+    QRect place;
+    QFont font;
+    QColor foreColour;
+    QColor backColour;
+    bool visible;
+};
+
+inline bool isLight(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Image;
+}
 
 // The layout's font as a Qt font, its size in pixels.
 QFont qtFont(const Font &font);

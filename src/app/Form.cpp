@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "Colour.h"
-#include "Controls.h"
 #include "Pictures.h"
 #include "RuntimeError.h"
 #include "Units.h"
@@ -17,11 +16,6 @@
 namespace forms {
 
 namespace {
-bool isLight(ControlKind kind)
-{
-    return kind == ControlKind::Label || kind == ControlKind::Image;
-}
-
 [[noreturn]] void unknown()
 {
     throw RuntimeError(RuntimeError::Kind::UnknownName);
@@ -41,7 +35,7 @@ Form::Form(FormLayout layout, QWidget *parent)
         if (!control.picture.isEmpty())
             requirePicture(control.picture);
         if (isLight(control.kind))
-            lights_.push_back({control, placeOf(control), control.font ? qtFont(*control.font) : font(), control.visible});
+            lights_.emplace_back(control, font());
     }
 }
 
@@ -86,27 +80,31 @@ QAbstractButton *Form::button(const QString &name)
     return button;
 }
 
-Form::Light *Form::findLight(const QString &name)
+const LightControl *Form::findLight(const QString &name) const
 {
-    const auto found = std::find_if(lights_.begin(), lights_.end(), [&](const Light &l) { return l.control.name == name; });
+    const auto found = std::find_if(lights_.begin(), lights_.end(),
+                                    [&](const LightControl &light) { return light.control.name == name; });
     return found == lights_.end() ? nullptr : &*found;
 }
 
-const Form::Light &Form::light(const QString &name) const
+const LightControl &Form::light(const QString &name) const
 {
-    if (const Light *found = const_cast<Form *>(this)->findLight(name))
+    if (const LightControl *found = findLight(name))
         return *found;
     unknown();
 }
 
 void Form::setControlVisible(const QString &name, bool visible)
 {
-    Light *drawn = findLight(name);
-    if (!drawn) {
+    const LightControl *found = findLight(name);
+    if (!found) {
         control(name)->setVisible(visible);
-    } else if (drawn->visible != visible) {
-        drawn->visible = visible;
-        update(drawn->place);
+        return;
+    }
+    LightControl &drawn = lights_[std::size_t(found - lights_.data())];
+    if (drawn.visible != visible) {
+        drawn.visible = visible;
+        update(drawn.place);
     }
 }
 
@@ -136,7 +134,7 @@ QRect Form::place(const QString &name) const
 
 bool Form::shows(const QString &name)
 {
-    if (const Light *drawn = findLight(name))
+    if (const LightControl *drawn = findLight(name))
         return drawn->visible;
     return control(name)->isVisibleTo(this);
 }
@@ -163,9 +161,9 @@ void Form::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (backColour_.isValid())
         painter.fillRect(rect(), backColour_);
-    for (const Light &light : lights_) {
+    for (const LightControl &light : lights_) {
         if (light.visible && event->rect().intersects(light.place))
-            drawLightControl(painter, light.control, light.place, light.font);
+            light.draw(painter);
     }
 }
 

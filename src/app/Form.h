@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "Layout.h"
 
 #include <QFont>
@@ -55,21 +56,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Light
-    {
-        Control control;
-        QRect place;
-        QFont font;
-        bool visible;
-    };
-
     void makeControls();
-    Light *findLight(const QString &name);
-    const Light &light(const QString &name) const;
+    // The light control of that name, or null.
+    const LightControl *findLight(const QString &name) const;
+    const LightControl &light(const QString &name) const;
 
     FormLayout layout_;
     QColor backColour_;
-    std::vector<Light> lights_; // back to front
+    std::vector<LightControl> lights_; // back to front
     QHash<QString, QWidget *> controls_;
     bool made_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,12 +77,17 @@ bool Runtime::exists(const QString &name) const
 
 void Runtime::bind(Form &form)
 {
-    connect(&form, &Form::buttonClicked, this, [this, &form](const QString &button) {
-        for (const Binding &binding : record_.bindings) {
-            if (binding.window == form.name() && binding.control == button)
-                run(binding);
-        }
+    // The window's click handlers by button, looked up once rather than at every click.
+    QHash<QString, const Binding *> clicks;
+    for (const Binding &binding : record_.bindings) {
+        if (binding.window == form.name() && !binding.control.isEmpty())
+            clicks.insert(binding.control, &binding);
+    }
+    connect(&form, &Form::buttonClicked, this, [this, clicks](const QString &button) {
+        if (const Binding *binding = clicks.value(button))
+            run(*binding);
     });
+
     for (const Binding &binding : record_.bindings) {
         if (binding.window == form.name() && binding.control.isEmpty())
             run(binding); // Load: the window has just been created

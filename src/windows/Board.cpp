@@ -1,6 +1,7 @@
 #include "Quindora.h"
 
 #include "app/NumberText.h"
+#include "rules/Throw.h"
 
 namespace quindora {
 
@@ -10,7 +11,8 @@ using forms::toText;
 namespace {
 constexpr int FirstFaceOfB1 = 13;
 constexpr int FirstFaceOfB2 = 19;
-constexpr int PictureCount = 27; // 24 faces, then the 3 idle pictures
+constexpr int FaceCount = 24;    // Picture1 to Picture24
+constexpr int PictureCount = 27; // the faces, then the 3 idle pictures
 
 QString picture(int number)
 {
@@ -68,7 +70,7 @@ void Quindora::showIdleBoard()
     forms::Form &form = board();
     for (int n : {27, 25, 26})
         form.setControlVisible(picture(n), true);
-    for (int n = 1; n < FirstFaceOfB2 + 6; ++n)
+    for (int n = 1; n <= FaceCount; ++n)
         form.setControlVisible(picture(n), false);
     for (const QString &banner : {u"Image1"_s, u"Image2"_s, u"Image3"_s})
         form.setControlVisible(banner, false);

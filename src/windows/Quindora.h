@@ -3,7 +3,6 @@
 #include "app/Random.h"
 #include "app/Runtime.h"
 #include "series/Module1.h"
-#include "rules/Throw.h"
 
 #include <memory>
 

@@ -9,6 +9,14 @@
 
 #include <stdexcept>
 
+// The program's windows, by their names, and the board's three idle pictures.
+inline const QString Board = QStringLiteral("Form1");
+inline const QString Help = QStringLiteral("Form2");
+inline const QString Statistics = QStringLiteral("Form3");
+inline const QString Title = QStringLiteral("Form4");
+inline const QStringList IdlePictures{QStringLiteral("Picture25"), QStringLiteral("Picture26"),
+                                      QStringLiteral("Picture27")};
+
 // A fresh run of the game with scripted dice, played as a person would: a click lands on
 // a shown window at the centre of where the control stands, so a hidden or covered
 // control is not hit; what is shown is read off the widgets.
@@ -55,7 +63,7 @@ public:
         QStringList names;
         for (int n = 1; n <= 27; ++n) {
             const QString name = QStringLiteral("Picture%1").arg(n);
-            if (shown(QStringLiteral("Form1"), name))
+            if (shown(Board, name))
                 names << name;
         }
         return names;
@@ -69,12 +77,12 @@ public:
         return all;
     }
 
-    void play() { click(QStringLiteral("Form4"), QStringLiteral("Command1")); }
+    void play() { click(Title, QStringLiteral("Command1")); }
 
     void throwDice(int dieA, int dieB1, int dieB2)
     {
         dice_->push(dieA, dieB1, dieB2);
-        click(QStringLiteral("Form1"), QStringLiteral("Command2"));
+        click(Board, QStringLiteral("Command2"));
     }
 
 private:
