@@ -42,11 +42,7 @@ public:
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 
-    bool showsResult()
-    {
-        forms::Form &board = program_.runtime().window(u"Form1"_s);
-        return board.control(u"Command3"_s)->isVisibleTo(&board);
-    }
+    bool showsResult() { return program_.runtime().window(u"Form1"_s).shows(u"Command3"_s); }
 
     void finishGame()
     {
