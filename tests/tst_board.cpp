@@ -1,6 +1,7 @@
 #include "support/GameRun.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QFontInfo>
 #include <QSignalSpy>
 
@@ -141,16 +142,21 @@ void BoardTest::layoutPlacesTheSharedControls()
     // Each idle picture covers the face boxes of its die, and lies in front of them.
     const struct { QString idle; int firstFace, lastFace; } dice[] = {
         {u"Picture27"_s, 1, 12}, {u"Picture25"_s, 13, 18}, {u"Picture26"_s, 19, 24}};
+    // The window draws its pictures back to front.
+    const auto drawnAt = [&](const QString &name) {
+        const auto &lights = board.lightControls();
+        return std::find_if(lights.begin(), lights.end(), [&](const auto &l) { return l.control.name == name; })
+               - lights.begin();
+    };
     for (const auto &die : dice) {
-        QWidget *idle = board.control(die.idle);
         for (int n = die.firstFace; n <= die.lastFace; ++n) {
-            QWidget *face = board.control(u"Picture%1"_s.arg(n));
-            QCOMPARE(face->size(), QSize(89, 81));
-            QVERIFY2(idle->geometry().contains(face->geometry()), qPrintable(die.idle));
-            QVERIFY(board.children().indexOf(idle) > board.children().indexOf(face));
+            const QString face = u"Picture%1"_s.arg(n);
+            QCOMPARE(board.place(face).size(), QSize(89, 81));
+            QVERIFY2(board.place(die.idle).contains(board.place(face)), qPrintable(die.idle));
+            QVERIFY(drawnAt(die.idle) > drawnAt(face));
         }
     }
-    QCOMPARE(board.control(u"Picture27"_s)->size(), QSize(139, 125)); // its picture plus the border
+    QCOMPARE(board.place(u"Picture27"_s).size(), QSize(139, 125)); // its picture plus the border
 }
 
 void BoardTest::fontsStandInForTheDesignFaces()
@@ -404,12 +410,10 @@ void BoardTest::tabOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
 
-    QStringList board;
-    for (int n = 1; n <= 24; ++n)
-        board << u"Picture%1"_s.arg(n);
-    board << u"Command2"_s << u"Text1"_s << u"Text2"_s << u"Picture25"_s << u"Picture26"_s << u"Command1"_s
-          << u"Picture27"_s << u"Command3"_s << u"Command4"_s << u"Text3"_s << u"Text4"_s << u"Text5"_s
-          << u"Command5"_s << u"Command6"_s << u"Text6"_s;
+    // The dice pictures are drawn by the window and take no focus.
+    const QStringList board{u"Command2"_s, u"Text1"_s,    u"Text2"_s, u"Command1"_s, u"Command3"_s,
+                            u"Command4"_s, u"Text3"_s,    u"Text4"_s, u"Text5"_s,    u"Command5"_s,
+                            u"Command6"_s, u"Text6"_s};
     QTest::newRow("board") << Board << board;
     QTest::newRow("statistics") << Statistics
                                 << QStringList{u"Text1"_s, u"Text2"_s, u"Command1"_s, u"Text3"_s,

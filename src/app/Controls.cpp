@@ -4,27 +4,29 @@
 #include "Pictures.h"
 #include "Units.h"
 
-#include <QLineEdit>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace forms {
 
-PictureBox::PictureBox(const QString &picture, QWidget *parent)
-    : QFrame(parent), picture_(picture)
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(BorderWidth);
-    setFocusPolicy(Qt::TabFocus);
+    setReadOnly(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void TextBox::focusInEvent(QFocusEvent *event)
 {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    painter.setClipRect(contentsRect());
-    painter.drawPixmap(contentsRect().topLeft(), forms::picture(picture_));
+    const bool selected = hasSelectedText();
+    const int cursor = cursorPosition();
+    QLineEdit::focusInEvent(event); // selects all when reached by Tab
+    if (!selected && hasSelectedText()) {
+        deselect();
+        setCursorPosition(cursor);
+    }
 }
 
 QFont qtFont(const Font &font)
@@ -38,14 +40,6 @@ QFont qtFont(const Font &font)
 }
 
 namespace {
-
-QWidget *createTextBox(const Control &control, QWidget *parent)
-{
-    auto *box = new QLineEdit(control.caption, parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::StrongFocus);
-    return box;
-}
 
 QWidget *createButton(const Control &control, QWidget *parent)
 {
@@ -70,11 +64,10 @@ QWidget *createWidget(const Control &control, QWidget *parent)
     switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::Image:
+    case ControlKind::PictureBox:
         break; // drawn by the window
     case ControlKind::TextBox:
-        return createTextBox(control, parent);
-    case ControlKind::PictureBox:
-        return new PictureBox(control.picture, parent);
+        return new TextBox(control.caption, parent);
     case ControlKind::CommandButton:
         return createButton(control, parent);
     }
@@ -87,7 +80,7 @@ QRect placeOf(const Control &control)
 {
     QSize size(pixels(control.width), pixels(control.height));
     if (control.autoSize && control.kind == ControlKind::PictureBox)
-        size = pictureSize(control.picture) + QSize(2, 2) * PictureBox::BorderWidth;
+        size = pictureSize(control.picture) + QSize(2, 2) * PictureBoxBorder;
     return {QPoint(pixels(control.left), pixels(control.top)), size};
 }
 
@@ -110,11 +103,17 @@ LightControl::LightControl(const Control &control, const QFont &windowFont)
 {
 }
 
-void LightControl::draw(QPainter &painter) const
+void LightControl::draw(QPainter &painter, const QPalette &palette) const
 {
     painter.save();
     painter.setClipRect(place);
-    if (control.kind == ControlKind::Image) {
+    if (control.kind == ControlKind::PictureBox) {
+        qDrawShadePanel(&painter, place, palette, true, PictureBoxBorder);
+        const QRect inside = place.marginsRemoved(QMargins(PictureBoxBorder, PictureBoxBorder, PictureBoxBorder,
+                                                           PictureBoxBorder));
+        painter.setClipRect(inside);
+        painter.drawPixmap(inside.topLeft(), picture(control.picture));
+    } else if (control.kind == ControlKind::Image) {
         const QPixmap image = picture(control.picture);
         if (control.stretch) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -131,6 +130,11 @@ void LightControl::draw(QPainter &painter) const
         painter.drawText(place, int(Qt::AlignTop | across | Qt::TextWordWrap), control.caption);
     }
     painter.restore();
+}
+
+QString LightControl::accessibleName() const
+{
+    return control.kind == ControlKind::Label ? control.caption : control.accessibleName;
 }
 
 } // namespace forms

@@ -4,51 +4,55 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFrame>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
 class QPainter;
+class QPalette;
 
 namespace forms {
 
-// A picture in a sunken 2-pixel border, drawn at its own size from the inside's top-left
-// corner and cut off where the inside is smaller. The picture is decoded when it is first
-// drawn, so hidden pictures (most of the dice faces) cost nothing until they are shown.
-class PictureBox : public QFrame
+// A read-only text box. Reaching it by the keyboard does not select its text, as a line
+// edit otherwise would: a selection is the player's own.
+class TextBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit PictureBox(const QString &picture, QWidget *parent = nullptr);
-
-    static constexpr int BorderWidth = 2;
+    explicit TextBox(const QString &text, QWidget *parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString picture_;
+    void focusInEvent(QFocusEvent *event) override;
 };
 
-// Makes the widget for one control of a layout that is not a light one (a label or an
-// image), placed and styled as the layout says.
+// A picture box's sunken border, in pixels on each side.
+constexpr int PictureBoxBorder = 2;
+
+// Makes the widget for one control of a layout that is not a light one, placed and styled
+// as the layout says.
 QWidget *createControl(const Control &control, QWidget *parent);
 
 // Where the control stands on its window, in pixels.
 QRect placeOf(const Control &control);
 
-// A label or an image: no widget of its own, but drawn by its window behind the other
-// controls. Its place, font and colours are worked out once, not at every paint.
+// A label, an image or a picture box: no widget of its own, but drawn by its window behind
+// the other controls. Showing or hiding one is a repaint of its place, with none of the work
+// Qt does for a child widget (on X that includes asking the server where the pointer is).
+// Its place, font and colours are worked out once, not at every paint.
 struct LightControl
 {
     LightControl(const Control &control, const QFont &windowFont);
 
     // A label's text on its box (or on the window, where the label is transparent) from
     // the top, broken at blanks and cut off at the box's foot; an image's picture at its
-    // own size, or stretched to the box.
-    void draw(QPainter &painter) const;
+    // own size, or stretched to the box; a picture box's picture at its own size inside a
+    // sunken border, cut off where the inside is smaller.
+    void draw(QPainter &painter, const QPalette &palette) const;
+
+    // What a screen reader says for it: a label's caption, a picture's description.
+    QString accessibleName() const;
 
     Control control;
     QRect place;
@@ -60,7 +64,7 @@ struct LightControl
 
 inline bool isLight(ControlKind kind)
 {
-    return kind == ControlKind::Label || kind == ControlKind::Image;
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::PictureBox;
 }
 
 // The layout's font as a Qt font, its size in pixels.

@@ -1,17 +1,20 @@
 #include "Form.h"
 
 #include "Colour.h"
+#include "FormAccessible.h"
 #include "Pictures.h"
 #include "RuntimeError.h"
 #include "Units.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -25,7 +28,10 @@ namespace {
 Form::Form(FormLayout layout, QWidget *parent)
     : QWidget(parent, Qt::Window), layout_(std::move(layout)), backColour_(colour(layout_.backColor))
 {
+    describeFormsToScreenReaders();
     setObjectName(layout_.name);
+    // The focused control always shows its focus mark, not only once Tab has been pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setWindowTitle(layout_.caption);
     setFont(qtFont(layout_.font));
     resize(pixels(layout_.width), pixels(layout_.height));
@@ -37,6 +43,9 @@ Form::Form(FormLayout layout, QWidget *parent)
         if (isLight(control.kind))
             lights_.emplace_back(control, font());
     }
+    // Picture boxes lie in front of labels and images, as the widgets they stand for would.
+    std::stable_partition(lights_.begin(), lights_.end(),
+                          [](const LightControl &light) { return light.control.kind != ControlKind::PictureBox; });
 }
 
 void Form::makeControls()
@@ -50,12 +59,23 @@ void Form::makeControls()
             continue;
         QWidget *widget = createControl(control, this);
         controls_.insert(control.name, widget);
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        if (!control.labelledBy.isEmpty()) {
+            QStringList captions;
+            for (const QString &label : control.labelledBy)
+                captions << caption(label);
+            widget->setAccessibleName(captions.join(u", "));
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             connect(button, &QAbstractButton::clicked, this, [this, name = control.name] { emit buttonClicked(name); });
+            button->installEventFilter(this);
+        }
     }
 
+    // Light controls take no focus.
     QWidget *previous = nullptr;
     for (const QString &name : layout_.tabOrder) {
+        if (findLight(name))
+            continue;
         QWidget *next = control(name);
         if (previous)
             setTabOrder(previous, next);
@@ -98,13 +118,42 @@ void Form::setControlVisible(const QString &name, bool visible)
 {
     const LightControl *found = findLight(name);
     if (!found) {
-        control(name)->setVisible(visible);
+        QWidget *widget = control(name);
+        if (!visible)
+            passFocusFrom(widget);
+        widget->setVisible(visible);
         return;
     }
     LightControl &drawn = lights_[std::size_t(found - lights_.data())];
-    if (drawn.visible != visible) {
-        drawn.visible = visible;
-        update(drawn.place);
+    if (drawn.visible == visible)
+        return;
+    drawn.visible = visible;
+    update(drawn.place);
+    announceLight(*this, int(found - lights_.data()));
+}
+
+void Form::passFocusFrom(QWidget *widget)
+{
+    if (!widget->hasFocus() && focusWidget() != widget)
+        return;
+    // Left to Qt, the focus would go on along the tab order, to whatever comes next.
+    for (QWidget *other : std::as_const(controls_)) {
+        if (other != widget && other->geometry() == widget->geometry() && other->isVisibleTo(this)
+            && qobject_cast<QAbstractButton *>(other)) {
+            other->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::focusFirstButton()
+{
+    for (const QString &name : layout_.tabOrder) {
+        QWidget *widget = controls_.value(name);
+        if (qobject_cast<QAbstractButton *>(widget) && widget->isVisibleTo(this) && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -151,8 +200,11 @@ QFont Form::controlFont(const QString &name) const
 
 void Form::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         makeControls();
+        if (!std::exchange(shownBefore_, true))
+            focusFirstButton();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -163,8 +215,23 @@ void Form::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), backColour_);
     for (const LightControl &light : lights_) {
         if (light.visible && event->rect().intersects(light.place))
-            light.draw(painter);
+            light.draw(painter, palette());
     }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter presses a focused button as Space does; a held key presses it once.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                static_cast<QAbstractButton *>(watched)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -15,10 +15,15 @@ namespace forms {
 // neither moves nor stretches them when it is resized. Closed by its frame, it is only
 // hidden: it keeps what it shows, and the runtime decides whether the program ends.
 //
-// Labels and images are light controls, as in the designer: the window draws them itself,
-// behind its other controls, and they are no widgets of their own. The other controls are
-// widgets, made when the window is first shown or one of them is first reached, so a
-// window that exists but has not been seen yet (the board behind the title) costs little.
+// Labels, images and picture boxes are light controls: the window draws them itself,
+// behind its other controls, and they are no widgets of their own; a screen reader finds
+// them through the window's accessible interface. The other controls are widgets, made
+// when the window is first shown or one of them is first reached, so a window that exists
+// but has not been seen yet (the board behind the title) costs little.
+//
+// The keyboard: a window first shown has the focus on its first button in the tab order;
+// a button hidden while it has the focus hands it to the shown button at its place; Enter
+// presses the focused button, as Space does.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -46,6 +51,9 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The light controls, back to front.
+    const std::vector<LightControl> &lightControls() const { return lights_; }
+
 signals:
     void buttonClicked(const QString &button);
     // Emitted while the window is being closed, just before it is hidden.
@@ -54,9 +62,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void makeControls();
+    void focusFirstButton();
+    // Hands the focus on before `widget` is hidden, to the shown button at its place.
+    void passFocusFrom(QWidget *widget);
     // The light control of that name, or null.
     const LightControl *findLight(const QString &name) const;
     const LightControl &light(const QString &name) const;
@@ -66,6 +78,7 @@ private:
     std::vector<LightControl> lights_; // back to front
     QHash<QString, QWidget *> controls_;
     bool made_ = false;
+    bool shownBefore_ = false;
 };
 
 } // namespace forms

@@ -40,7 +40,8 @@ struct Control
     bool graphical = false;   // a button that shows its picture (Style 1)
     bool autoSize = false;    // a picture box that takes its picture's size
     bool stretch = false;     // an image stretched to its box
-    QString accessibleName{};   // for buttons that show only a picture
+    QString accessibleName{};   // what a screen reader says for a control that shows a picture
+    QStringList labelledBy{};   // the labels that stand for a text box, read out as its name
 };
 
 // Controls are listed back to front. As in the designer, labels and images always lie

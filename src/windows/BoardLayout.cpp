@@ -26,26 +26,32 @@ Control boardLabel(const QString &name, const QString &caption, Box box, const Q
 }
 
 // The faces of one die lie on top of one another, hidden until a throw shows one.
-void addFaces(std::vector<Control> &controls, int firstNumber, int faces, const QString &pictureStem, int left)
+// `die` names the die for a screen reader, followed by the value its face shows.
+void addFaces(std::vector<Control> &controls, int firstNumber, int faces, const QString &pictureStem, int left,
+              const QString &die)
 {
     for (int value = 1; value <= faces; ++value) {
         controls.push_back({.kind = ControlKind::PictureBox, .name = u"Picture%1"_s.arg(firstNumber + value - 1),
                             .left = left, .top = 1200, .width = 1335, .height = 1215,
-                            .picture = pictureStem.arg(value), .visible = false});
+                            .picture = pictureStem.arg(value), .visible = false,
+                            .accessibleName = u"%1: %2"_s.arg(die).arg(value)});
     }
 }
 
-Control idlePicture(const QString &name, Box box, const QString &picture, bool autoSize = false)
+Control idlePicture(const QString &name, Box box, const QString &picture, const QString &shows,
+                    bool autoSize = false)
 {
     return {.kind = ControlKind::PictureBox, .name = name, .left = box.left, .top = box.top, .width = box.width,
-            .height = box.height, .picture = picture, .autoSize = autoSize};
+            .height = box.height, .picture = picture, .autoSize = autoSize, .accessibleName = shows};
 }
 
-Control banner(const QString &name, const QString &picture)
+// A screen reader reads the banner's words, which are drawn in its picture.
+Control banner(const QString &name, const QString &picture, const QString &words)
 {
     return {.kind = ControlKind::Image, .name = name, .left = 7320, .top = 3720, .width = 6135, .height = 1035,
-            .picture = picture, .visible = false};
+            .picture = picture, .visible = false, .accessibleName = words};
 }
+
 
 } // namespace
 
@@ -62,12 +68,12 @@ forms::FormLayout boardLayout()
     c.push_back(button(u"Command3"_s, u"Nova Jogada"_s, 3840, 3840, false));
     c.push_back(button(u"Command6"_s, u"Terminar Jogo"_s, 3840, 4680));
 
-    c.push_back(textBox(u"Text1"_s, {11520, 1800, 975, 375}, {}));
-    c.push_back(textBox(u"Text2"_s, {11520, 2400, 975, 405}, {}));
-    c.push_back(textBox(u"Text3"_s, {2040, 6960, 975, 375}, u"0"_s));
-    c.push_back(textBox(u"Text4"_s, {2040, 7560, 975, 375}, u"0"_s));
-    c.push_back(textBox(u"Text6"_s, {4560, 6960, 975, 375}, u"0"_s));
-    c.push_back(textBox(u"Text5"_s, {7200, 6960, 975, 375}, u"0"_s));
+    c.push_back(textBox(u"Text1"_s, {11520, 1800, 975, 375}, {}, {u"Label3"_s, u"Label4"_s}));
+    c.push_back(textBox(u"Text2"_s, {11520, 2400, 975, 405}, {}, {u"Label3"_s, u"Label5"_s}));
+    c.push_back(textBox(u"Text3"_s, {2040, 6960, 975, 375}, u"0"_s, {u"Label7"_s, u"Label6"_s}));
+    c.push_back(textBox(u"Text4"_s, {2040, 7560, 975, 375}, u"0"_s, {u"Label7"_s, u"Label8"_s}));
+    c.push_back(textBox(u"Text6"_s, {4560, 6960, 975, 375}, u"0"_s, {u"Label11"_s}));
+    c.push_back(textBox(u"Text5"_s, {7200, 6960, 975, 375}, u"0"_s, {u"Label10"_s}));
 
     c.push_back(boardLabel(u"Label1"_s, u"Jogador A"_s, {2160, 600, 2055, 495}, Yellow, PlayerFont));
     c.push_back(boardLabel(u"Label2"_s, u"Jogador B"_s, {5160, 600, 3735, 375}, Yellow, PlayerFont));
@@ -80,19 +86,21 @@ forms::FormLayout boardLayout()
     c.push_back(boardLabel(u"Label11"_s, u"Empates"_s, {3840, 6120, 2655, 495}, Green, HeadingFont));
     c.push_back(boardLabel(u"Label10"_s, u"N.º de Jogos"_s, {6720, 6120, 2655, 495}, Green, HeadingFont));
 
-    addFaces(c, 1, 12, u"face-a-%1.bmp"_s, 2400);
-    addFaces(c, 13, 6, u"face-b-%1.bmp"_s, 5640);
-    addFaces(c, 19, 6, u"face-b-%1.bmp"_s, 7080);
+    addFaces(c, 1, 12, u"face-a-%1.bmp"_s, 2400, u"Dado do jogador A"_s);
+    addFaces(c, 13, 6, u"face-b-%1.bmp"_s, 5640, u"Primeiro dado do jogador B"_s);
+    addFaces(c, 19, 6, u"face-b-%1.bmp"_s, 7080, u"Segundo dado do jogador B"_s);
     // Each idle picture lies in front of the faces of its die and covers them.
-    c.push_back(idlePicture(u"Picture27"_s, {2160, 1080, 2085, 1875}, u"dodecahedron.jpg"_s, true));
-    c.push_back(idlePicture(u"Picture25"_s, {5160, 1080, 1815, 1935}, u"die-line-1.jpg"_s));
-    c.push_back(idlePicture(u"Picture26"_s, {7080, 1080, 1815, 1935}, u"die-line-2.jpg"_s));
+    c.push_back(idlePicture(u"Picture27"_s, {2160, 1080, 2085, 1875}, u"dodecahedron.jpg"_s,
+                            u"Dado de doze faces do jogador A, por lançar"_s, true));
+    c.push_back(idlePicture(u"Picture25"_s, {5160, 1080, 1815, 1935}, u"die-line-1.jpg"_s,
+                            u"Primeiro dado do jogador B, por lançar"_s));
+    c.push_back(idlePicture(u"Picture26"_s, {7080, 1080, 1815, 1935}, u"die-line-2.jpg"_s,
+                            u"Segundo dado do jogador B, por lançar"_s));
 
-    c.push_back(banner(u"Image1"_s, u"banner-a.bmp"_s));
-    c.push_back(banner(u"Image2"_s, u"banner-b.bmp"_s));
-    c.push_back(banner(u"Image3"_s, u"banner-tie.bmp"_s));
-    c.push_back({.kind = ControlKind::Image, .name = u"Image4"_s, .left = 9120, .top = 5400, .width = 5355,
-                 .height = 4020, .picture = u"unlucky.jpg"_s});
+    c.push_back(banner(u"Image1"_s, u"banner-a.bmp"_s, u"Jogador A venceu!"_s));
+    c.push_back(banner(u"Image2"_s, u"banner-b.bmp"_s, u"Jogador B venceu!"_s));
+    c.push_back(banner(u"Image3"_s, u"banner-tie.bmp"_s, u"Empate!!!"_s));
+    c.push_back(decoration(u"Image4"_s, {9120, 5400, 5355, 4020}));
 
     for (int n = 1; n <= 24; ++n)
         board.tabOrder << u"Picture%1"_s.arg(n);

@@ -47,7 +47,8 @@ forms::FormLayout helpLayout()
     c.push_back(rule(u"Label14"_s, u"Se esse total for igual para os dois, há empate."_s, {240, 4320, 4335, 255}));
 
     c.push_back({.kind = forms::ControlKind::Image, .name = u"Image1"_s, .left = 4680, .top = 1080, .width = 4620,
-                 .height = 3495, .picture = u"dice-photo.jpg"_s, .stretch = true});
+                 .height = 3495, .picture = u"dice-photo.jpg"_s, .stretch = true,
+                 .accessibleName = u"Fotografia de dois dados vermelhos transparentes sobre fundo verde"_s});
 
     c.push_back(credit(u"Label5"_s, u"Trabalho realizado por:"_s, {240, 6240, 2775, 375}, Blue, CreditsFont));
     c.push_back(credit(u"Label6"_s, u"A equipa do Quindora"_s, {3120, 6360, 2175, 375}, HighlightText, {}));

@@ -39,10 +39,11 @@ inline forms::Control label(const QString &name, const QString &caption, Box box
             .backColor = backColor, .alignment = alignment};
 }
 
-inline forms::Control textBox(const QString &name, Box box, const QString &text)
+// A read-only box, named for screen readers by the captions of the labels that stand for it.
+inline forms::Control textBox(const QString &name, Box box, const QString &text, const QStringList &labels)
 {
     return {.kind = forms::ControlKind::TextBox, .name = name, .left = box.left, .top = box.top,
-            .width = box.width, .height = box.height, .caption = text};
+            .width = box.width, .height = box.height, .caption = text, .labelledBy = labels};
 }
 
 // A graphical button that shows only its picture, named for screen readers.
@@ -52,6 +53,14 @@ inline forms::Control pictureButton(const QString &name, Box box, const QString 
     return {.kind = forms::ControlKind::CommandButton, .name = name, .left = box.left, .top = box.top,
             .width = box.width, .height = box.height, .picture = picture, .graphical = true,
             .accessibleName = accessibleName};
+}
+
+// The picture of two glassy dice that the board and the statistics window share.
+inline forms::Control decoration(const QString &name, Box box)
+{
+    return {.kind = forms::ControlKind::Image, .name = name, .left = box.left, .top = box.top, .width = box.width,
+            .height = box.height, .picture = u"unlucky.jpg"_s,
+            .accessibleName = u"Dois dados de vidro escuro a brilhar e a palavra Unlucky"_s};
 }
 
 } // namespace quindora::layout

@@ -24,8 +24,7 @@ forms::FormLayout statisticsLayout()
 
     // The decoration reaches past the window's right and bottom edges; the back button
     // lies over its left edge, in front of it.
-    c.push_back({.kind = forms::ControlKind::Image, .name = u"Image4"_s, .left = 6360, .top = 4320,
-                 .width = 5355, .height = 4020, .picture = u"unlucky.jpg"_s});
+    c.push_back(decoration(u"Image4"_s, {6360, 4320, 5355, 4020}));
 
     c.push_back(statisticsLabel(u"Label1"_s, u"Estatísticas do jogo"_s, {0, 240, 10095, 615}, Red, comic(18, true)));
     c.push_back(statisticsLabel(u"Label7"_s, u"N.º de Vitórias"_s, {720, 1560, 2655, 495}, Green, HeadingFont));
@@ -39,13 +38,13 @@ forms::FormLayout statisticsLayout()
     c.push_back(statisticsLabel(u"Label9"_s, u"Vitórias do Jogador B:"_s, {5520, 2760, 2415, 615}, Yellow, NameFont));
     c.push_back(statisticsLabel(u"Label5"_s, u"Empates:"_s, {6720, 3600, 1335, 495}, Yellow, NameFont));
 
-    c.push_back(textBox(u"Text3"_s, {2520, 2160, 735, 375}, u"0"_s));
-    c.push_back(textBox(u"Text4"_s, {2520, 2760, 735, 405}, u"0"_s));
-    c.push_back(textBox(u"Text5"_s, {2520, 4320, 735, 375}, u"0"_s));
-    c.push_back(textBox(u"Text9"_s, {2520, 5400, 735, 375}, u"0"_s));
-    c.push_back(textBox(u"Text1"_s, {8160, 2040, 735, 375}, u"0"_s));
-    c.push_back(textBox(u"Text2"_s, {8160, 2760, 735, 375}, u"0"_s));
-    c.push_back(textBox(u"Text6"_s, {8160, 3600, 735, 375}, u"0"_s));
+    c.push_back(textBox(u"Text3"_s, {2520, 2160, 735, 375}, u"0"_s, {u"Label7"_s, u"Label12"_s}));
+    c.push_back(textBox(u"Text4"_s, {2520, 2760, 735, 405}, u"0"_s, {u"Label7"_s, u"Label13"_s}));
+    c.push_back(textBox(u"Text5"_s, {2520, 4320, 735, 375}, u"0"_s, {u"Label4"_s}));
+    c.push_back(textBox(u"Text9"_s, {2520, 5400, 735, 375}, u"0"_s, {u"Label3"_s}));
+    c.push_back(textBox(u"Text1"_s, {8160, 2040, 735, 375}, u"0"_s, {u"Label2"_s, u"Label6"_s}));
+    c.push_back(textBox(u"Text2"_s, {8160, 2760, 735, 375}, u"0"_s, {u"Label2"_s, u"Label9"_s}));
+    c.push_back(textBox(u"Text6"_s, {8160, 3600, 735, 375}, u"0"_s, {u"Label2"_s, u"Label5"_s}));
 
     c.push_back(pictureButton(u"Command1"_s, {5760, 6000, 735, 735}, u"voltar.png"_s, u"Voltar"_s));
 

@@ -12,7 +12,7 @@ forms::FormLayout titleLayout()
     // The background picture is one pixel column and two rows larger than the window.
     title.controls = {
         {.kind = ControlKind::Image, .name = u"Image1"_s, .left = 0, .top = 0, .width = 6000, .height = 4500,
-         .picture = u"title.jpg"_s},
+         .picture = u"title.jpg"_s, .accessibleName = u"Dois dados brancos sobre fundo azul-acinzentado"_s},
         {.kind = ControlKind::Label, .name = u"Label1"_s, .left = 240, .top = 480, .width = 4695, .height = 495,
          .caption = u"Jogo \"Quindora\""_s, .font = forms::Font{u"Comic Sans MS"_s, 18, true, false, true},
          .foreColor = u"&H0000FFFF&"_s, .transparent = true},

@@ -1,0 +1,141 @@
+#include "FormAccessible.h"
+
+#include "Form.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+// One light control of a window, by its place among the window's light controls.
+class LightAccessible final : public QAccessibleInterface
+{
+public:
+    LightAccessible(Form *form, int index) : form_(form), index_(index) {}
+
+    bool isValid() const override { return form_; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return form_->windowHandle(); }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(form_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? light().accessibleName() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        const QRect place = light().place;
+        return {form_->mapToGlobal(place.topLeft()), place.size()};
+    }
+
+    QAccessible::Role role() const override
+    {
+        return light().control.kind == ControlKind::Label ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const bool shown = light().visible && form_->isVisible();
+        state.invisible = !shown;
+        state.offscreen = !shown;
+        return state;
+    }
+
+    Form *form() const { return form_; }
+    int index() const { return index_; }
+
+private:
+    const LightControl &light() const { return form_->lightControls()[std::size_t(index_)]; }
+
+    QPointer<Form> form_;
+    int index_;
+};
+
+// The window: Qt's own description of it and its widgets, followed by its light controls.
+class FormAccessible final : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(Form *form) : QAccessibleWidget(form, QAccessible::Window)
+    {
+        // Registered, so that a reader can be told when one is shown or hidden; the
+        // registry owns them until the window's own description goes.
+        for (int n = 0; n < int(form->lightControls().size()); ++n)
+            lights_.push_back(QAccessible::registerAccessibleInterface(new LightAccessible(form, n)));
+    }
+
+    ~FormAccessible() override
+    {
+        for (QAccessible::Id id : lights_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(lights_.size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        return light(index - widgets);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t n = 0; n < lights_.size(); ++n) {
+            if (QAccessible::accessibleInterface(lights_[n]) == child)
+                return QAccessibleWidget::childCount() + int(n);
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface *light(int index) const
+    {
+        if (index < 0 || index >= int(lights_.size()))
+            return nullptr;
+        return QAccessible::accessibleInterface(lights_[std::size_t(index)]);
+    }
+
+private:
+    std::vector<QAccessible::Id> lights_;
+};
+
+QAccessibleInterface *describe(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Form::staticMetaObject.className()))
+        return new FormAccessible(static_cast<Form *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void describeFormsToScreenReaders()
+{
+    static const bool installed = (QAccessible::installFactory(describe), true);
+    Q_UNUSED(installed);
+}
+
+void announceLight(Form &form, int light)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto *window = static_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(&form));
+    QAccessibleEvent event(window->light(light),
+                           form.lightControls()[std::size_t(light)].visible ? QAccessible::ObjectShow
+                                                                           : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace forms
