@@ -101,6 +101,26 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
+    // What lies in front at a point: any widget before the light controls, which are drawn
+    // behind the widgets, back to front; hidden ones are not there.
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        const auto at = [&](int n) {
+            QAccessibleInterface *each = child(n);
+            return each && !each->state().invisible && each->rect().contains(x, y) ? each : nullptr;
+        };
+        for (int n = widgets - 1; n >= 0; --n) {
+            if (QAccessibleInterface *found = at(n))
+                return found;
+        }
+        for (int n = childCount() - 1; n >= widgets; --n) {
+            if (QAccessibleInterface *found = at(n))
+                return found;
+        }
+        return nullptr;
+    }
+
     QAccessibleInterface *light(int index) const
     {
         if (index < 0 || index >= int(lights_.size()))
