@@ -23,10 +23,8 @@ void TextBox::focusInEvent(QFocusEvent *event)
     const bool selected = hasSelectedText();
     const int cursor = cursorPosition();
     QLineEdit::focusInEvent(event); // selects all when reached by Tab
-    if (!selected && hasSelectedText()) {
-        deselect();
-        setCursorPosition(cursor);
-    }
+    if (!selected)
+        setCursorPosition(cursor); // which drops that selection
 }
 
 QFont qtFont(const Font &font)

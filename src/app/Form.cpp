@@ -30,8 +30,6 @@ Form::Form(FormLayout layout, QWidget *parent)
 {
     describeFormsToScreenReaders();
     setObjectName(layout_.name);
-    // The focused control always shows its focus mark, not only once Tab has been pressed.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     setWindowTitle(layout_.caption);
     setFont(qtFont(layout_.font));
     resize(pixels(layout_.width), pixels(layout_.height));
@@ -206,6 +204,10 @@ void Form::setVisible(bool visible)
             focusFirstButton();
     }
     QWidget::setVisible(visible);
+    // The focused control always shows its focus mark, not only once Tab has been pressed.
+    // Set once the window is made, which clears it.
+    if (visible)
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::paintEvent(QPaintEvent *event)
