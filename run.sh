@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
-          fonts-comic-neue fonts-liberation2)
+          fonts-comic-neue fonts-liberation2
+          xvfb dbus at-spi2-core python3-pyatspi)
 
 install_missing() {
     local missing=()

@@ -74,6 +74,7 @@ private slots:
     void helpWindowReadsItsHeadingAndRules();
     void resultIsReadWithTheFacesThatMadeIt_data();
     void resultIsReadWithTheFacesThatMadeIt();
+    void showingAndHidingAPictureIsAnnounced();
     void textBoxesAreNamedByTheirLabels();
     void pictureButtonsAndPicturesHaveNames();
     void readerFindsItsWayBackAndAtAPoint();
@@ -176,6 +177,36 @@ void AccessibilityTest::resultIsReadWithTheFacesThatMadeIt()
     run.click(Board, u"Command3"_s); // "Nova Jogada"
     read = shownNames(board, QAccessible::Graphic);
     QCOMPARE(read, QStringList(decoration) << idle);
+}
+
+// Heard only where a bridge to a screen reader runs: on a desktop, not offscreen.
+void AccessibilityTest::showingAndHidingAPictureIsAnnounced()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader's bridge is running here (see the test on an X display)");
+    static QList<std::pair<QString, QAccessible::Event>> heard;
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
+            heard.append({event->accessibleInterface()->text(QAccessible::Name), event->type()});
+    });
+
+    GameRun run;
+    run.play();
+    heard.clear();
+    run.throwDice(7, 3, 4);
+    const QList<std::pair<QString, QAccessible::Event>> throwShows{
+        {u"Primeiro dado do jogador B, por lançar"_s, QAccessible::ObjectHide},
+        {u"Segundo dado do jogador B, por lançar"_s, QAccessible::ObjectHide},
+        {u"Dado de doze faces do jogador A, por lançar"_s, QAccessible::ObjectHide},
+        {u"Dado do jogador A: 7"_s, QAccessible::ObjectShow},
+        {u"Primeiro dado do jogador B: 3"_s, QAccessible::ObjectShow},
+        {u"Segundo dado do jogador B: 4"_s, QAccessible::ObjectShow}};
+    QCOMPARE(heard, throwShows);
+
+    heard.clear();
+    run.click(Board, u"Command6"_s); // "Terminar Jogo": the faces go with their window
+    QVERIFY(!heard.contains({u"Dado do jogador A: 7"_s, QAccessible::ObjectShow}));
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 void AccessibilityTest::textBoxesAreNamedByTheirLabels()
