@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
           fonts-comic-neue fonts-liberation2
-          xvfb xauth openbox libxcb1-dev pkg-config
+          xvfb openbox libxcb1-dev pkg-config
           desktop-file-utils appstream lintian dpkg-dev file)
 
 install_missing() {
