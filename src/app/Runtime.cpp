@@ -23,12 +23,12 @@ void substituteDesignFaces()
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
-// Windows drawn offscreen have no stacking order to change, and the platform says so on
-// every raise.
-bool platformStacksWindows()
+// Windows drawn offscreen have no stacking order to change (the platform says so on every
+// raise), and no frame or task bar to show an icon in.
+bool drawnOffscreen()
 {
-    static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen");
-    return stacks;
+    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    return offscreen;
 }
 // The game's icon at the sizes window managers and task switchers ask for; the platform
 // may send all of them to the window system, so the large ones are left to the desktop
@@ -130,13 +130,13 @@ void Runtime::show(const QString &name)
         if (QWindow *handle = form.windowHandle())
             handle->setFramePosition(kept->second.frame);
     }
-    if (!iconAwaited_) {
+    if (!iconAwaited_ && !drawnOffscreen()) {
         // Decoding the icon and handing it to the window system would delay the first window.
         iconAwaited_ = true;
         form.installEventFilter(this);
     }
     form.show();
-    if (platformStacksWindows())
+    if (!drawnOffscreen())
         form.raise();
     form.activateWindow();
 }
