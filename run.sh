@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
           fonts-comic-neue fonts-liberation2
           xvfb openbox libxcb1-dev pkg-config
-          desktop-file-utils appstream lintian dpkg-dev file)
+          desktop-file-utils appstream lintian dpkg-dev)
 
 install_missing() {
     local missing=()
