@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
           fonts-comic-neue fonts-liberation2
-          xvfb dbus at-spi2-core python3-pyatspi)
+          xvfb openbox dbus at-spi2-core python3-pyatspi libxcb1-dev pkg-config
+          desktop-file-utils appstream lintian dpkg-dev)
 
 install_missing() {
     local missing=()

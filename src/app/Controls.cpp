@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QPushButton>
-#include <QToolButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace forms {
 
@@ -39,21 +40,56 @@ QFont qtFont(const Font &font)
 
 namespace {
 
+// A graphical button: its picture at its own size, centred on the face and cut off where the
+// face is smaller, never scaled; a caption goes under the picture, the two centred together.
+class PictureButton final : public QPushButton
+{
+public:
+    PictureButton(const QString &picture, const QString &caption, QWidget *parent)
+        : QPushButton(caption, parent), picture_(picture)
+    {
+        setAutoDefault(false);
+    }
+
+    // The face lies inside the button's raised border.
+    static constexpr int BorderWidth = 2;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+        const QRect face = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+        const QPixmap image = forms::picture(picture_);
+        const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+        const int top = (height() - image.height() - captionHeight) / 2;
+        painter.setClipRect(face);
+        painter.drawPixmap((width() - image.width()) / 2, top, image);
+        if (captionHeight > 0) {
+            painter.drawItemText(QRect(0, top + image.height(), width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
+                                 palette(), isEnabled(), text(), QPalette::ButtonText);
+        }
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = face;
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    QString picture_;
+};
+
 QWidget *createButton(const Control &control, QWidget *parent)
 {
-    if (!control.graphical) {
-        auto *button = new QPushButton(control.caption, parent);
-        button->setAutoDefault(false);
-        return button;
-    }
-    // A graphical button shows its picture centred, and its caption under it if it has one.
-    auto *button = new QToolButton(parent);
-    const QPixmap picture = forms::picture(control.picture);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
-    button->setText(control.caption);
-    button->setToolButtonStyle(control.caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::StrongFocus);
+    if (control.graphical)
+        return new PictureButton(control.picture, control.caption, parent);
+    auto *button = new QPushButton(control.caption, parent);
+    button->setAutoDefault(false);
     return button;
 }
 

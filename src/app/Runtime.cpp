@@ -3,8 +3,11 @@
 #include "RuntimeError.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QHash>
+#include <QIcon>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,12 +23,22 @@ void substituteDesignFaces()
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
-// Windows drawn offscreen have no stacking order to change, and the platform says so on
-// every raise.
-bool platformStacksWindows()
+// Windows drawn offscreen have no stacking order to change (the platform says so on every
+// raise), and no frame or task bar to show an icon in.
+bool drawnOffscreen()
 {
-    static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen");
-    return stacks;
+    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    return offscreen;
+}
+// The game's icon at the sizes window managers and task switchers ask for; the platform
+// may send all of them to the window system, so the large ones are left to the desktop
+// entry's theme icon.
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 } // namespace
 
@@ -41,7 +54,7 @@ Runtime::~Runtime() = default;
 
 void Runtime::start()
 {
-    // The desktop takes the icon from the entry: decoding one here would delay the first window.
+    // Desktops that match windows to their entry take the entry's name and icon.
     QGuiApplication::setDesktopFileName(record_.desktopEntry);
     window(record_.startupWindow);
 }
@@ -108,15 +121,47 @@ void Runtime::run(const Binding &binding)
 void Runtime::show(const QString &name)
 {
     Form &form = window(name);
+    if (const auto kept = places_.find(&form); kept != places_.end() && !form.isVisible()) {
+        // Placed by the program, the window manager leaves it there instead of placing it anew.
+        // Moving the widget to where it already stands would tell the window system nothing,
+        // so the window itself is told that its place is the program's.
+        form.resize(kept->second.size);
+        form.move(kept->second.frame);
+        if (QWindow *handle = form.windowHandle())
+            handle->setFramePosition(kept->second.frame);
+    }
+    if (!iconAwaited_ && !drawnOffscreen()) {
+        // Decoding the icon and handing it to the window system would delay the first window.
+        iconAwaited_ = true;
+        form.installEventFilter(this);
+    }
     form.show();
-    if (platformStacksWindows())
+    if (!drawnOffscreen())
         form.raise();
     form.activateWindow();
 }
 
 void Runtime::hide(const QString &name)
 {
-    window(name).hide();
+    Form &form = window(name);
+    if (form.isVisible())
+        rememberPlace(form);
+    form.hide();
+}
+
+void Runtime::rememberPlace(const Form &form)
+{
+    places_[&form] = {form.pos(), form.size()};
+}
+
+bool Runtime::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Queued, so it runs once this paint is on the screen.
+        QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(gameIcon()); }, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void Runtime::end()
@@ -140,6 +185,7 @@ std::vector<Form *> Runtime::windows() const
 
 void Runtime::closedByFrame(Form *closing)
 {
+    rememberPlace(*closing);
     const auto windows = this->windows();
     if (std::none_of(windows.begin(), windows.end(), [&](Form *form) { return form != closing && form->isVisible(); }))
         end();

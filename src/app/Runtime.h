@@ -4,6 +4,8 @@
 #include "Layout.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 
 #include <functional>
 #include <map>
@@ -43,6 +45,10 @@ struct StartupRecord
 // A handler stopped by a runtime error leaves what it had done; the runtime names the
 // error on standard error and goes on. The program ends through end(), or once its
 // frames' close boxes have left no window shown.
+//
+// A window hidden and shown again comes back at the place and size it had, wherever the
+// window manager would put a new window; its first showing is left to the window manager.
+// Every window carries the game's icon, given once the first window has been painted.
 class Runtime : public QObject
 {
     Q_OBJECT
@@ -74,9 +80,20 @@ private:
     void run(const Binding &binding);
     void bind(Form &form);
     void closedByFrame(Form *closing);
+    void rememberPlace(const Form &form);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Where a hidden window stood: its frame's top left corner and its inside's size.
+    struct Place
+    {
+        QPoint frame;
+        QSize size;
+    };
 
     StartupRecord record_;
     std::map<QString, std::unique_ptr<Form>> windows_;
+    std::map<const Form *, Place> places_;
+    bool iconAwaited_ = false;
     bool ended_ = false;
 };
 

@@ -24,7 +24,6 @@ QImage unluckyPicture();                         // also on the statistics windo
 // The title window.
 QImage titleBackground();
 QList<QImage> jogarFrames();                     // the tumbling die, on a transparent ground
-QImage gameIcon();
 
 // The help window.
 QImage dicePhotograph();

@@ -1,4 +1,4 @@
-// The title window's background, its tumbling "Jogar" die, and the game's icon.
+// The title window's background and its tumbling "Jogar" die.
 #include "DieLooks.h"
 #include "Effects.h"
 #include "Pictures.h"
@@ -60,18 +60,6 @@ QList<QImage> jogarFrames()
         frames << frame;
     }
     return frames;
-}
-
-QImage gameIcon()
-{
-    QImage picture = layer(256, 256);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintShadow(p, QRectF(40, 212, 190, 30), 140);
-    paintWhiteDie(p, Camera::fitting(Turn::about({1, 0, 0}, 24) * Turn::about({0, 1, 0}, -30), Solid::cube(),
-                                     QRectF(14, 8, 228, 228), 9),
-                  dieNumbers(5, 1, 3));
-    return picture;
 }
 
 } // namespace picgen

@@ -1,5 +1,6 @@
 // Draws every picture of the game and writes the files into the folder given as its argument.
 #include "GifWriter.h"
+#include "Icons.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -61,7 +62,12 @@ int main(int argc, char *argv[])
          && saveJpeg(folder, QStringLiteral("title.jpg"), titleBackground())
          && saveJpeg(folder, QStringLiteral("dice-photo.jpg"), dicePhotograph())
          && save(folder, QStringLiteral("voltar.png"), backArrow().convertToFormat(QImage::Format_RGB32), "PNG")
-         && save(folder, QStringLiteral("icon.png"), gameIcon(), "PNG");
+         && save(folder, QStringLiteral("icon.png"), gameIcon(256), "PNG");
+    // The icon at every size the desktop looks for; icon.png above is the 256-pixel one.
+    for (const int size : IconSizes) {
+        if (ok && size != 256)
+            ok = save(folder, QStringLiteral("icon-%1.png").arg(size), gameIcon(size), "PNG");
+    }
     if (ok) {
         QString error;
         // The frames lie on a grey button face; edge pixels are blended into that grey.
