@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Layout.h"
+#include "RuntimeError.h"
 
 #include <QObject>
 
@@ -20,6 +21,13 @@ struct Binding
     QString control;
     QString handlerName;
     std::function<void()> handler;
+};
+
+// A runtime error that ended a handler, as the runtime reported it.
+struct ReportedError
+{
+    QString handlerName;
+    RuntimeError::Kind kind;
 };
 
 struct WindowRecord
@@ -41,7 +49,7 @@ struct StartupRecord
 // Starts the program, owns its windows and calls its handlers, one at a time. Each
 // window exists once: the first use of its name creates it, hidden, and runs its Load.
 // A handler stopped by a runtime error leaves what it had done; the runtime names the
-// error on standard error and goes on. The program ends through end(), or once its
+// error on standard error, keeps it in reportedErrors() and goes on. The program ends through end(), or once its
 // frames' close boxes have left no window shown.
 class Runtime : public QObject
 {
@@ -65,6 +73,8 @@ public:
     void end();
 
     bool ended() const { return ended_; }
+    // Every runtime error reported so far, in order.
+    const std::vector<ReportedError> &reportedErrors() const { return reportedErrors_; }
     std::vector<Form *> windows() const;
 
 signals:
@@ -78,6 +88,7 @@ private:
     StartupRecord record_;
     std::map<QString, std::unique_ptr<Form>> windows_;
     bool ended_ = false;
+    std::vector<ReportedError> reportedErrors_;
 };
 
 } // namespace forms
