@@ -1,7 +1,6 @@
 #include "support/GameRun.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QFontInfo>
 #include <QSignalSpy>
 
@@ -39,10 +38,12 @@ void playThrows(GameRun &run, const Throws &throws)
     }
 }
 
-// Throws that end a game: A wins with 108 to 18, B with 108 to 9, a tie at 100.
+// Throws that end a game: A wins with 108 to 18, B with 108 to 9, a tie at 100, and B
+// with exactly 100 while A is below.
 const Throws AWins(9, {12, 1, 1});
 const Throws BWins(9, {1, 6, 6});
 const Throws Tie(10, {10, 4, 6});
+const Throws BWinsAt100 = Throws(8, {1, 6, 6}) + Throws{{1, 2, 2}};
 } // namespace
 
 Q_DECLARE_METATYPE(Throws)
@@ -52,6 +53,7 @@ class BoardTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoUnexpectedErrors(); }
     void titleIsTheOnlyWindowAtStart();
     void boardAsFirstShownByJogar();
     void windowsHaveTheirSizeAndCaption_data();
@@ -62,6 +64,7 @@ private slots:
     void firstThrowShowsItsOwnPoints();
     void gameToItsResult_data();
     void gameToItsResult();
+    void nextGameBringsBackTheIdleBoard_data();
     void nextGameBringsBackTheIdleBoard();
     void noThrowAfterAResult();
     void quitEndsTheProgramFromEveryLook_data();
@@ -133,29 +136,27 @@ void BoardTest::windowsHaveTheirSizeAndCaption()
 void BoardTest::layoutPlacesTheSharedControls()
 {
     GameRun run;
+    run.play();
     forms::Form &board = run.window(Board);
 
     // "Lançar Dados" and "Nova Jogada" share one place, 3840 x 3840 twips.
-    QCOMPARE(board.control(u"Command2"_s)->geometry(), QRect(256, 256, 105, 41));
-    QCOMPARE(board.control(u"Command3"_s)->geometry(), board.control(u"Command2"_s)->geometry());
+    QCOMPARE(board.place(u"Command2"_s), QRect(256, 256, 105, 41));
+    QCOMPARE(board.place(u"Command3"_s), board.place(u"Command2"_s));
 
-    // Each idle picture covers the face boxes of its die, and lies in front of them.
+    // Each idle picture covers the face boxes of its die, and lies in front of them: the
+    // board looks the same with every face shown behind the idle pictures.
+    const QImage idle = board.grab().toImage();
     const struct { QString idle; int firstFace, lastFace; } dice[] = {
         {u"Picture27"_s, 1, 12}, {u"Picture25"_s, 13, 18}, {u"Picture26"_s, 19, 24}};
-    // The window draws its pictures back to front.
-    const auto drawnAt = [&](const QString &name) {
-        const auto &lights = board.lightControls();
-        return std::find_if(lights.begin(), lights.end(), [&](const auto &l) { return l.control.name == name; })
-               - lights.begin();
-    };
     for (const auto &die : dice) {
         for (int n = die.firstFace; n <= die.lastFace; ++n) {
             const QString face = u"Picture%1"_s.arg(n);
             QCOMPARE(board.place(face).size(), QSize(89, 81));
             QVERIFY2(board.place(die.idle).contains(board.place(face)), qPrintable(die.idle));
-            QVERIFY(drawnAt(die.idle) > drawnAt(face));
+            board.setControlVisible(face, true);
         }
     }
+    QCOMPARE(board.grab().toImage(), idle);
     QCOMPARE(board.place(u"Picture27"_s).size(), QSize(139, 125)); // its picture plus the border
 }
 
@@ -209,6 +210,8 @@ void BoardTest::gameToItsResult_data()
                                    << QStringList{u"0"_s, u"1"_s, u"0"_s, u"1"_s};
     QTest::newRow("a tie at 100") << Tie << u"Image3"_s << QStringList{u"100"_s, u"100"_s}
                                   << QStringList{u"0"_s, u"0"_s, u"1"_s, u"1"_s};
+    QTest::newRow("player B wins with exactly 100, A below")
+        << BWinsAt100 << u"Image2"_s << QStringList{u"9"_s, u"100"_s} << QStringList{u"0"_s, u"1"_s, u"0"_s, u"1"_s};
 }
 
 void BoardTest::gameToItsResult()
@@ -233,25 +236,37 @@ void BoardTest::gameToItsResult()
     QCOMPARE(run.shownPictures().size(), 3);
 }
 
+void BoardTest::nextGameBringsBackTheIdleBoard_data()
+{
+    QTest::addColumn<Throws>("throws");
+    QTest::addColumn<QStringList>("counts");
+    QTest::newRow("after player A's win") << AWins << QStringList{u"1"_s, u"0"_s, u"0"_s, u"1"_s};
+    QTest::newRow("after player B's win") << BWins << QStringList{u"0"_s, u"1"_s, u"0"_s, u"1"_s};
+    QTest::newRow("after a tie") << Tie << QStringList{u"0"_s, u"0"_s, u"1"_s, u"1"_s};
+}
+
 void BoardTest::nextGameBringsBackTheIdleBoard()
 {
+    QFETCH(Throws, throws);
+    QFETCH(QStringList, counts);
     GameRun run;
     run.play();
-    playThrows(run, AWins);
+    playThrows(run, throws);
+    QCOMPARE(shownBanners(run).size(), 1);
     run.click(Board, u"Command3"_s);
 
     QCOMPARE(run.shownPictures(), IdlePictures);
-    QVERIFY(shownBanners(run).isEmpty());
+    QCOMPARE(shownBanners(run), QStringList());
     QVERIFY(run.shown(Board, u"Command2"_s));
     QVERIFY(!run.shown(Board, u"Command3"_s));
     QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({{}, {}}));
-    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"1"_s, u"0"_s, u"0"_s, u"1"_s}));
+    QCOMPARE(run.texts(Board, CountBoxes), counts);
 
-    // The next game starts from 0 points; its result counts as the second game.
+    // The next game starts from 0 points, and no banner comes back with its first throw.
     run.throwDice(3, 2, 2);
     QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"3"_s, u"4"_s}));
-    playThrows(run, BWins);
-    QCOMPARE(run.texts(Board, CountBoxes), QStringList({u"1"_s, u"1"_s, u"0"_s, u"2"_s}));
+    QCOMPARE(shownBanners(run), QStringList());
+    QCOMPARE(run.texts(Board, CountBoxes), counts);
 }
 
 void BoardTest::noThrowAfterAResult()
@@ -390,6 +405,10 @@ void BoardTest::tiePastTheLimitShowsItsResultAndGoesOn()
     QCOMPARE(run.series().Ties.value(), 32767);
     QCOMPARE(run.series().Games.value(), 32767.0);
     QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({u"100"_s, u"100"_s}));
+    const std::vector<forms::ReportedError> errors = run.takeErrors();
+    QCOMPARE(errors.size(), std::size_t(1));
+    QCOMPARE(errors[0].handlerName, u"ThrowDice"_s);
+    QCOMPARE(errors[0].kind, forms::RuntimeError::Kind::Overflow);
 
     // The program goes on taking clicks.
     run.click(Board, u"Command3"_s);

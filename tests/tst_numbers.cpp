@@ -1,5 +1,6 @@
 #include "app/Number.h"
 #include "app/NumberText.h"
+#include "series/Module1.h"
 
 #include <QLocale>
 #include <QTest>
@@ -9,13 +10,29 @@
 using forms::Int16;
 using forms::Number;
 
+// No assignment unsets a number, not even that of an unset one; checked while compiling.
+static_assert([] {
+    Number n = 5;
+    n = Number();
+    return n.isSet() && n.value() == 0;
+}());
+static_assert([] {
+    Number n;
+    n = Number();
+    return n.isSet();
+}());
+
+Q_DECLARE_METATYPE(Number)
+
 class NumbersTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void unsetCountsAsZero();
-    void onceSetStaysSet();
+    void everyAssignmentSets_data();
+    void everyAssignmentSets();
+    void aFreshSeriesKeepsItsNumbersSet();
     void int16OverflowRaisesBeforeStoring();
     void divisionByZeroRaises();
     void toInt16();
@@ -39,14 +56,48 @@ void NumbersTest::unsetCountsAsZero()
     QCOMPARE(forms::toText(unset), QString());
 }
 
-void NumbersTest::onceSetStaysSet()
+void NumbersTest::everyAssignmentSets_data()
 {
-    Number n;
-    n = 0;
-    QVERIFY(n.isSet());
-    QCOMPARE(forms::toText(n), QStringLiteral("0"));
-    n = n + Number();
-    QVERIFY(n.isSet());
+    QTest::addColumn<Number>("before");
+    QTest::addColumn<Number>("given");
+    QTest::addColumn<double>("after");
+
+    QTest::newRow("unset, given 0") << Number() << Number(0) << 0.0;
+    QTest::newRow("set, given 7") << Number(3) << Number(7) << 7.0;
+    QTest::newRow("set, given an unset number") << Number(3) << Number() << 0.0;
+    QTest::newRow("unset, given an unset number") << Number() << Number() << 0.0;
+    QTest::newRow("set, given the sum of two unset") << Number(3) << Number() + Number() << 0.0;
+}
+
+void NumbersTest::everyAssignmentSets()
+{
+    QFETCH(Number, before);
+    QFETCH(Number, given);
+    QFETCH(double, after);
+
+    Number copied = before;
+    copied = given;
+    QVERIFY(copied.isSet());
+    QCOMPARE(copied.value(), after);
+    QCOMPARE(forms::toText(copied), forms::toText(after));
+
+    Number moved = before;
+    moved = std::move(given);
+    QVERIFY(moved.isSet());
+    QCOMPARE(moved.value(), after);
+}
+
+void NumbersTest::aFreshSeriesKeepsItsNumbersSet()
+{
+    quindora::Module1 series;
+    series.ScoreA = 12;
+    series.Games = 0;
+    series = quindora::Module1{};
+    QVERIFY(series.ScoreA.isSet() && series.Games.isSet());
+    QCOMPARE(forms::toText(series.Games), QStringLiteral("0"));
+    // A copy is a number of its own: an unset one stays unset until it is assigned.
+    const quindora::Module1 copy = quindora::Module1{};
+    QVERIFY(!copy.ScoreA.isSet());
 }
 
 void NumbersTest::int16OverflowRaisesBeforeStoring()

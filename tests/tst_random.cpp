@@ -3,7 +3,10 @@
 
 #include <QTest>
 
+#include <QSet>
+
 #include <array>
+#include <set>
 #include <vector>
 
 // Chi-square bounds that a fair die exceeds less than once in a million runs.
@@ -20,6 +23,20 @@ double chiSquare(const std::vector<int> &counts, int total)
         sum += (c - expected) * (c - expected) / expected;
     return sum;
 }
+// A clock that gives the readings it is handed, one a call, then 0.
+class ScriptedClock
+{
+public:
+    explicit ScriptedClock(std::vector<std::uint64_t> readings) : readings_(std::move(readings)) {}
+    std::uint64_t operator()() { return next_ < readings_.size() ? readings_[next_++] : 0; }
+
+private:
+    std::vector<std::uint64_t> readings_;
+    std::size_t next_ = 0;
+};
+
+constexpr std::uint64_t StartTime = 1'700'000'000'000'000'000; // the reading that seeds the generator
+constexpr int Ticks = 16; // clock readings one nanosecond apart
 } // namespace
 
 class RandomTest : public QObject
@@ -30,6 +47,9 @@ private slots:
     void drawsLieInTheUnitInterval();
     void everyFaceComesUpEvenly_data();
     void everyFaceComesUpEvenly();
+    void aDrawFollowsTheClockOfItsReseed();
+    void eachReseedComesBeforeItsDie_data();
+    void eachReseedComesBeforeItsDie();
 };
 
 void RandomTest::drawsLieInTheUnitInterval()
@@ -79,6 +99,48 @@ void RandomTest::everyFaceComesUpEvenly()
     QVERIFY2(chiSquare(pairs, throws) < Bound35, "player B's two dice are not independent");
     // A throw repeats the one before it once in 432 by chance: about 83 here.
     QVERIFY2(repeats < 160, qPrintable(QString::number(repeats)));
+}
+
+void RandomTest::aDrawFollowsTheClockOfItsReseed()
+{
+    // The same generator, from the same start, reseeded at different times.
+    QSet<double> draws;
+    for (int tick = 0; tick < Ticks; ++tick) {
+        forms::ClockRandom random(ScriptedClock({StartTime, StartTime + 5000 + tick}));
+        random.reseed();
+        const double r = random.draw();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        draws.insert(r);
+    }
+    QVERIFY2(draws.size() >= Ticks / 2, qPrintable(QString::number(draws.size())));
+}
+
+void RandomTest::eachReseedComesBeforeItsDie_data()
+{
+    QTest::addColumn<int>("reseed");
+    QTest::newRow("player A's die follows the first reseed") << 0;
+    QTest::newRow("B's first die follows the second") << 1;
+    QTest::newRow("B's second die follows the third") << 2;
+}
+
+void RandomTest::eachReseedComesBeforeItsDie()
+{
+    // A throw reseeds and draws three times. Moving the time of one reseed changes the die
+    // drawn right after it, and none of the dice drawn before it.
+    QFETCH(int, reseed);
+    QSet<int> moved;
+    std::set<std::vector<int>> before;
+    for (int tick = 0; tick < Ticks; ++tick) {
+        std::vector<std::uint64_t> readings{StartTime, StartTime + 100, StartTime + 200, StartTime + 300};
+        readings[std::size_t(reseed) + 1] += tick;
+        forms::ClockRandom random{ScriptedClock(readings)};
+        const quindora::Dice d = quindora::drawDice(random);
+        const std::vector<int> dice{d.DieA, d.DieB1, d.DieB2};
+        moved.insert(dice[std::size_t(reseed)]);
+        before.insert(std::vector<int>(dice.begin(), dice.begin() + reseed));
+    }
+    QVERIFY2(moved.size() > 1, "the die does not follow the time of the reseed before it");
+    QCOMPARE(before.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(RandomTest)

@@ -19,6 +19,13 @@ void winGame(GameRun &run, bool playerA)
     QVERIFY(run.shown(Board, u"Command3"_s));
 }
 
+void tieGame(GameRun &run)
+{
+    for (int i = 0; i < 10; ++i)
+        run.throwDice(10, 4, 6);
+    QVERIFY(run.shown(Board, u"Image3"_s));
+}
+
 void nextGame(GameRun &run)
 {
     run.click(Board, u"Command3"_s);
@@ -47,6 +54,7 @@ class SeriesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoUnexpectedErrors(); }
     void statisticsStraightAfterJogar();
     void statisticsAfterAReset_data();
     void statisticsAfterAReset();
@@ -54,6 +62,8 @@ private slots:
     void percentagesOfThreeGames();
     void halfOfTheSecondDecimalRoundsUp();
     void statisticsInTheMiddleOfAGame();
+    void resetWritesEveryBoxOfBothWindows_data();
+    void resetWritesEveryBoxOfBothWindows();
     void resetClearsTheBoardAndKeepsItsButton_data();
     void resetClearsTheBoardAndKeepsItsButton();
     void newSeriesTwiceEqualsOnce();
@@ -165,23 +175,73 @@ void SeriesTest::statisticsInTheMiddleOfAGame()
     QCOMPARE(run.texts(Board, BoardCounts), AllZero);
 }
 
+void SeriesTest::resetWritesEveryBoxOfBothWindows_data()
+{
+    QTest::addColumn<Reset>("how");
+    QTest::addColumn<QStringList>("statistics"); // all seven boxes after the reset
+    // The statistics window shows 1, 1, 1 and 3 games, a third each, before either reset;
+    // the back button leaves the counts, which the next "Terminar Jogo" writes anew.
+    QTest::newRow("Novo Jogo") << Reset::NewSeries << QStringList(7, u"0"_s);
+    QTest::newRow("back from the statistics")
+        << Reset::LeaveStatistics << QStringList{u"1"_s, u"1"_s, u"1"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s};
+}
+
+void SeriesTest::resetWritesEveryBoxOfBothWindows()
+{
+    QFETCH(Reset, how);
+    QFETCH(QStringList, statistics);
+    GameRun run;
+    run.play();
+    // With the help window open, its back button brings the board back beside the filled
+    // statistics window, so "Novo Jogo" too finds non-zero boxes on both windows.
+    run.click(Board, u"Command5"_s);
+    winGame(run, true);
+    nextGame(run);
+    winGame(run, false);
+    nextGame(run);
+    tieGame(run);
+    endSeries(run);
+    const QStringList statisticsBoxes = CountBoxes + PercentageBoxes;
+    QCOMPARE(run.texts(Statistics, statisticsBoxes),
+             QStringList({u"1"_s, u"1"_s, u"1"_s, u"3"_s, u"33.33"_s, u"33.33"_s, u"33.33"_s}));
+    run.click(Help, u"Command1"_s);
+    const QStringList boardBoxes{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s};
+    QCOMPARE(run.texts(Board, boardBoxes), QStringList({u"100"_s, u"100"_s, u"1"_s, u"1"_s, u"3"_s, u"1"_s}));
+
+    run.click(how == Reset::NewSeries ? Board : Statistics, u"Command1"_s);
+
+    QCOMPARE(run.texts(Board, boardBoxes), QStringList({{}, {}, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    QCOMPARE(run.texts(Statistics, statisticsBoxes), statistics);
+    QCOMPARE(run.windowShown(Statistics), how == Reset::NewSeries);
+    QVERIFY(run.windowShown(Board));
+}
+
 void SeriesTest::resetClearsTheBoardAndKeepsItsButton_data()
 {
     QTest::addColumn<Reset>("how");
     QTest::addColumn<bool>("afterResult");
-    QTest::newRow("Novo Jogo during a game") << Reset::NewSeries << false;
-    QTest::newRow("Novo Jogo after a result") << Reset::NewSeries << true;
-    QTest::newRow("back button during a game") << Reset::LeaveStatistics << false;
-    QTest::newRow("back button after a result") << Reset::LeaveStatistics << true;
+    QTest::addColumn<QString>("result"); // the game played first: "A", "B" or "tie"
+    QTest::newRow("Novo Jogo during a game") << Reset::NewSeries << false << u"A"_s;
+    QTest::newRow("Novo Jogo after A's win") << Reset::NewSeries << true << u"A"_s;
+    QTest::newRow("Novo Jogo after B's win") << Reset::NewSeries << true << u"B"_s;
+    QTest::newRow("Novo Jogo after a tie") << Reset::NewSeries << true << u"tie"_s;
+    QTest::newRow("back button during a game") << Reset::LeaveStatistics << false << u"B"_s;
+    QTest::newRow("back button after A's win") << Reset::LeaveStatistics << true << u"A"_s;
+    QTest::newRow("back button after B's win") << Reset::LeaveStatistics << true << u"B"_s;
+    QTest::newRow("back button after a tie") << Reset::LeaveStatistics << true << u"tie"_s;
 }
 
 void SeriesTest::resetClearsTheBoardAndKeepsItsButton()
 {
     QFETCH(Reset, how);
     QFETCH(bool, afterResult);
+    QFETCH(QString, result);
     GameRun run;
     run.play();
-    winGame(run, true);
+    if (result == u"tie"_s)
+        tieGame(run);
+    else
+        winGame(run, result == u"A"_s);
     if (!afterResult) {
         nextGame(run);
         run.throwDice(6, 6, 6);
@@ -191,6 +251,8 @@ void SeriesTest::resetClearsTheBoardAndKeepsItsButton()
 
     QVERIFY(run.windowShown(Board));
     QCOMPARE(run.shownPictures(), IdlePictures);
+    for (const QString &banner : {u"Image1"_s, u"Image2"_s, u"Image3"_s})
+        QVERIFY2(!run.shown(Board, banner), qPrintable(banner));
     QCOMPARE(run.texts(Board, {u"Text1"_s, u"Text2"_s}), QStringList({{}, {}}));
     QCOMPARE(run.texts(Board, BoardCounts), AllZero);
     QCOMPARE(run.shown(Board, u"Command3"_s), afterResult);

@@ -64,6 +64,7 @@ void ThrowTest::resultRule_data()
     QTest::newRow("equal at 52 goes on") << 40.0 << 42.0 << 12 << 5 << 5 << GameResult::Undecided;
     QTest::newRow("equal at 99 goes on") << 90.0 << 89.0 << 9 << 5 << 5 << GameResult::Undecided;
     QTest::newRow("B past 100, A below") << 50.0 << 95.0 << 1 << 3 << 3 << GameResult::PlayerBWon;
+    QTest::newRow("B wins with exactly 100, A below") << 88.0 << 90.0 << 11 << 4 << 6 << GameResult::PlayerBWon;
     QTest::newRow("A at 99, B far behind goes on") << 87.0 << 10.0 << 12 << 1 << 1 << GameResult::Undecided;
     QTest::newRow("highest possible scores") << 99.0 << 99.0 << 12 << 6 << 6 << GameResult::Tie;
 }
@@ -132,8 +133,7 @@ void ThrowTest::drawsReseedBeforeEachDieInOrder()
     QCOMPARE(thrown.DieA, 12);
     QCOMPARE(thrown.DieB1, 1);
     QCOMPARE(thrown.DieB2, 4);
-    QCOMPARE(dice.reseeds, 3);
-    QCOMPARE(dice.drawsTaken, 3);
+    QCOMPARE(dice.calls, std::string("RDRDRD"));
 }
 
 void ThrowTest::drawMapsTheUnitIntervalOntoTheFaces_data()

@@ -15,23 +15,31 @@ namespace forms {
 class Number
 {
 public:
-    Number() = default;
-    Number(double value) : value_(value) {} // NOLINT: assigning a plain number sets it
+    constexpr Number() = default;
+    constexpr Number(double value) : value_(value) {} // NOLINT: assigning a plain number sets it
+    constexpr Number(const Number &) = default;
+    // Every assignment sets the number. Given an unset number, it takes the 0 that an unset
+    // number counts as, so no assignment, not even of a whole fresh series, unsets it again.
+    constexpr Number &operator=(const Number &other)
+    {
+        value_ = other.value();
+        return *this;
+    }
 
-    bool isSet() const { return value_.has_value(); }
-    double value() const { return value_.value_or(0.0); }
+    constexpr bool isSet() const { return value_.has_value(); }
+    constexpr double value() const { return value_.value_or(0.0); }
 
-    friend Number operator+(Number a, Number b) { return a.value() + b.value(); }
-    friend Number operator*(Number a, Number b) { return a.value() * b.value(); }
-    friend Number operator/(Number a, Number b)
+    friend constexpr Number operator+(Number a, Number b) { return a.value() + b.value(); }
+    friend constexpr Number operator*(Number a, Number b) { return a.value() * b.value(); }
+    friend constexpr Number operator/(Number a, Number b)
     {
         if (b.value() == 0.0)
             throw RuntimeError(RuntimeError::Kind::DivisionByZero);
         return a.value() / b.value();
     }
 
-    friend bool operator==(Number a, Number b) { return a.value() == b.value(); }
-    friend std::partial_ordering operator<=>(Number a, Number b) { return a.value() <=> b.value(); }
+    friend constexpr bool operator==(Number a, Number b) { return a.value() == b.value(); }
+    friend constexpr std::partial_ordering operator<=>(Number a, Number b) { return a.value() <=> b.value(); }
 
 private:
     std::optional<double> value_;

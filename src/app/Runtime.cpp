@@ -114,6 +114,7 @@ void Runtime::run(const Binding &binding)
     try {
         binding.handler();
     } catch (const RuntimeError &error) {
+        reportedErrors_.push_back({binding.handlerName, error.kind()});
         std::fprintf(stderr, "quindora: runtime error in %s: %s\n", qPrintable(binding.handlerName), error.what());
     }
 }

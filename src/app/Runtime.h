@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Layout.h"
+#include "RuntimeError.h"
 
 #include <QObject>
 #include <QPoint>
@@ -24,6 +25,13 @@ struct Binding
     std::function<void()> handler;
 };
 
+// A runtime error that ended a handler, as the runtime reported it.
+struct ReportedError
+{
+    QString handlerName;
+    RuntimeError::Kind kind;
+};
+
 struct WindowRecord
 {
     QString name;
@@ -43,7 +51,7 @@ struct StartupRecord
 // Starts the program, owns its windows and calls its handlers, one at a time. Each
 // window exists once: the first use of its name creates it, hidden, and runs its Load.
 // A handler stopped by a runtime error leaves what it had done; the runtime names the
-// error on standard error and goes on. The program ends through end(), or once its
+// error on standard error, keeps it in reportedErrors() and goes on. The program ends through end(), or once its
 // frames' close boxes have left no window shown.
 //
 // A window hidden and shown again comes back at the place and size it had, wherever the
@@ -71,6 +79,8 @@ public:
     void end();
 
     bool ended() const { return ended_; }
+    // Every runtime error reported so far, in order.
+    const std::vector<ReportedError> &reportedErrors() const { return reportedErrors_; }
     std::vector<Form *> windows() const;
 
 signals:
@@ -95,6 +105,7 @@ private:
     std::map<const Form *, Place> places_;
     bool iconAwaited_ = false;
     bool ended_ = false;
+    std::vector<ReportedError> reportedErrors_;
 };
 
 } // namespace forms

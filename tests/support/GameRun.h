@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <stdexcept>
+#include <utility>
 
 // The program's windows, by their names, and the board's three idle pictures.
 inline const QString Board = QStringLiteral("Form1");
@@ -17,6 +18,20 @@ inline const QString Title = QStringLiteral("Form4");
 inline const QStringList IdlePictures{QStringLiteral("Picture25"), QStringLiteral("Picture26"),
                                       QStringLiteral("Picture27")};
 
+// The runtime errors that runs reported and their tests did not take, as "handler: error".
+inline QStringList &unexpectedErrors()
+{
+    static QStringList errors;
+    return errors;
+}
+
+// For a test class's cleanup(): no run of the test just done reported an error it did not ask for.
+inline void verifyNoUnexpectedErrors()
+{
+    const QStringList errors = std::exchange(unexpectedErrors(), {});
+    QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("runtime errors: ") + errors.join(QStringLiteral("; "))));
+}
+
 // A fresh run of the game with scripted dice, played as a person would: a click lands on
 // a shown window at the centre of where the control stands, so a hidden or covered
 // control is not hit; what is shown is read off the widgets.
@@ -24,6 +39,11 @@ class GameRun
 {
 public:
     GameRun() : GameRun(new ScriptedDice) {}
+    ~GameRun()
+    {
+        for (const forms::ReportedError &error : takeErrors())
+            unexpectedErrors() << describe(error);
+    }
 
     // A run whose dice come from another source; dice() is then not available.
     explicit GameRun(std::unique_ptr<forms::Random> random)
@@ -77,6 +97,20 @@ public:
         return all;
     }
 
+    // The runtime errors reported since the last call, which the test thereby expects.
+    std::vector<forms::ReportedError> takeErrors()
+    {
+        const std::vector<forms::ReportedError> &all = runtime().reportedErrors();
+        std::vector<forms::ReportedError> taken(all.begin() + std::ptrdiff_t(errorsTaken_), all.end());
+        errorsTaken_ = all.size();
+        return taken;
+    }
+
+    static QString describe(const forms::ReportedError &error)
+    {
+        return error.handlerName + QStringLiteral(": ") + QString::fromStdString(forms::RuntimeError(error.kind).what());
+    }
+
     void play() { click(Title, QStringLiteral("Command1")); }
 
     void throwDice(int dieA, int dieB1, int dieB2)
@@ -94,4 +128,5 @@ private:
 
     ScriptedDice *dice_; // owned by the program
     quindora::Quindora program_;
+    std::size_t errorsTaken_ = 0;
 };

@@ -5,10 +5,12 @@
 #include <deque>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 
 // A random source that throws the dice a test asks for. Each throw draws for a die of
 // 12 faces, then two of 6, so a value v becomes the draw in the middle of its face's
-// share of [0, 1). Reseeds are counted, to check that one comes before every draw.
+// share of [0, 1). Reseeds and draws are logged in the order they come ("R" and "D"), to
+// check that a reseed comes before every draw.
 class ScriptedDice final : public forms::Random
 {
 public:
@@ -20,13 +22,18 @@ public:
 
     void pushDraw(double r) { draws_.push_back(r); }
 
-    void reseed() override { ++reseeds; }
+    void reseed() override
+    {
+        ++reseeds;
+        calls += 'R';
+    }
 
     double draw() override
     {
         if (draws_.empty())
             throw std::logic_error("no scripted throw left");
         ++drawsTaken;
+        calls += 'D';
         const double r = draws_.front();
         draws_.pop_front();
         return r;
@@ -36,6 +43,7 @@ public:
 
     int reseeds = 0;
     int drawsTaken = 0;
+    std::string calls;
 
 private:
     std::deque<double> draws_;
