@@ -171,8 +171,8 @@ void paintRedDie(QPainter &p, const Camera &camera, const std::array<int, 6> &nu
         if (face.front)
             continue;
         p.setTransform(face.onFace);
-        p.setBrush(QColor(255, 215, 215, 22));
-        for (const QPointF &place : pipPlaces(numbers[face.index], 0.64))
+        p.setBrush(QColor(255, 215, 215, 15));
+        for (const QPointF &place : pipPlaces(numbers[face.index], 0.68))
             p.drawEllipse(place, 0.2, 0.2);
     }
 
@@ -207,7 +207,7 @@ void paintRedDie(QPainter &p, const Camera &camera, const std::array<int, 6> &nu
             continue;
         p.setTransform(face.onFace);
         const double light = lit(face.normal, SceneLight, 0.55);
-        paintPips(p, numbers[face.index], 0.19, 0.64, {-0.04, -0.04}, mix(QColor(170, 120, 120), Qt::white, light),
+        paintPips(p, numbers[face.index], 0.19, 0.68, {-0.04, -0.04}, mix(QColor(170, 120, 120), Qt::white, light),
                   mix(QColor(150, 100, 100), QColor(245, 232, 230), light), QColor(160, 70, 70));
     }
 

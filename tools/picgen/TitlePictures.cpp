@@ -29,13 +29,13 @@ QImage titleBackground(int scale)
     // The window's yellow title lies at the upper left, straight on this picture: there the
     // ground darkens softly to a deep blue-grey, so that the yellow letters stand out from it.
     p.save();
-    p.translate(100, 47);
-    p.scale(1, 0.34); // an ellipse, long across the picture
-    QRadialGradient dusk(QPointF(0, 0), 175);
-    dusk.setColorAt(0, QColor(88, 102, 126, 235));
-    dusk.setColorAt(0.55, QColor(88, 102, 126, 215));
-    dusk.setColorAt(1, QColor(88, 102, 126, 0));
-    p.fillRect(QRectF(-100, -47 / 0.34, width, 300), dusk);
+    p.translate(70, 34);
+    p.scale(1, 0.42); // an ellipse, long across the picture, reaching past its upper left corner
+    QRadialGradient dusk(QPointF(0, 0), 215);
+    dusk.setColorAt(0, QColor(84, 98, 122, 240));
+    dusk.setColorAt(0.55, QColor(84, 98, 122, 220));
+    dusk.setColorAt(1, QColor(84, 98, 122, 0));
+    p.fillRect(QRectF(-70, -34 / 0.42, width, 300), dusk);
     p.restore();
 
     // The far die, small and out of focus, at the upper left.
