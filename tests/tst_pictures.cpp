@@ -131,6 +131,26 @@ double fineDetail(const QImage &picture)
     return sum / (double(picture.width()) * picture.height());
 }
 
+// Where every window of the game and every one of its controls stands, one to a line, as
+// "Form1 0 0 966 628" for a window's size and "Form1.Command5 16 256 105 97" for a control.
+QStringList placesOfEverything()
+{
+    GameRun run;
+    QStringList places;
+    auto line = [](const QString &name, const QRect &r) {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (const forms::FormLayout &layout : {quindora::boardLayout(), quindora::helpLayout(),
+                                            quindora::statisticsLayout(), quindora::titleLayout()}) {
+        forms::Form &form = run.window(layout.name);
+        run.runtime().show(layout.name);
+        places << line(layout.name, QRect(QPoint(0, 0), form.size()));
+        for (const forms::Control &control : layout.controls)
+            places << line(layout.name + u'.' + control.name, form.place(control.name));
+    }
+    return places;
+}
+
 bool scaledByTwo() { return qApp->devicePixelRatio() == 2; }
 
 // The relative luminance of a colour, as contrast ratios are worked out.
@@ -176,25 +196,13 @@ private slots:
 
 // Run again as a child with QUINDORA_LOAD_PICTURE set, the program loads that one picture first,
 // or, with QUINDORA_REQUIRE_PICTURE, checks it as a window does when it is made.
-// With QUINDORA_PRINT_PLACES set, it prints where every control of every window stands and ends.
+// With QUINDORA_PRINT_PLACES set, it prints where every control of every window stands, and
+// runs no test.
 void PicturesTest::initTestCase()
 {
     if (qEnvironmentVariableIsSet("QUINDORA_PRINT_PLACES")) {
-        QTextStream out(stdout);
-        GameRun run;
-        for (const forms::FormLayout &layout : {quindora::boardLayout(), quindora::helpLayout(),
-                                                quindora::statisticsLayout(), quindora::titleLayout()}) {
-            forms::Form &form = run.window(layout.name);
-            run.runtime().show(layout.name);
-            out << layout.name << ' ' << form.width() << ' ' << form.height() << '\n';
-            for (const forms::Control &control : layout.controls) {
-                const QRect r = form.place(control.name);
-                out << layout.name << '.' << control.name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' '
-                    << r.height() << '\n';
-            }
-        }
-        out.flush();
-        std::exit(0);
+        QTextStream(stdout) << placesOfEverything().join(u'\n') << '\n';
+        QSKIP("only the places were asked for");
     }
     if (const QString name = qEnvironmentVariable("QUINDORA_LOAD_PICTURE"); !name.isEmpty())
         forms::picture(name);
@@ -452,23 +460,7 @@ void PicturesTest::scaledControlsKeepTheirPlaces()
     const QStringList expected = QString::fromUtf8(unscaled.readAllStandardOutput())
                                      .split(u'\n', Qt::SkipEmptyParts)
                                      .filter(QRegularExpression(QStringLiteral("^Form\\d")));
-    qsizetype windowsAndControls = 0;
-    for (const forms::FormLayout &layout : {quindora::boardLayout(), quindora::helpLayout(),
-                                            quindora::statisticsLayout(), quindora::titleLayout()})
-        windowsAndControls += 1 + qsizetype(layout.controls.size());
-    QCOMPARE(expected.size(), windowsAndControls);
-
-    GameRun run;
-    for (const QString &line : expected) {
-        const QStringList words = line.split(u' ');
-        const QStringList name = words[0].split(u'.');
-        forms::Form &form = run.window(name[0]);
-        run.runtime().show(name[0]);
-        const QRect place = name.size() == 1 ? QRect(0, 0, form.width(), form.height()) : form.place(name[1]);
-        const QString seen = words[0] + QStringLiteral(" %1 %2 %3 %4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
-        const QString wanted = name.size() == 1 ? QStringLiteral("%1 0 0 %2 %3").arg(words[0], words[1], words[2]) : line;
-        QCOMPARE(seen, wanted);
-    }
+    QCOMPARE(placesOfEverything(), expected);
 }
 
 void PicturesTest::bitmapsAreUncompressed24Bit_data()

@@ -26,16 +26,28 @@ QString twiceSizePath(const QString &name)
 {
     qFatal("Cannot show the picture \"%s\": %s", qPrintable(name), qPrintable(reader.errorString()));
 }
+
+// Every picture decoded so far. The faces of B's two dice share their pictures, and a window
+// shown again draws at once. All of them together take a few megabytes. The table is made once
+// and never destroyed, so that nothing of it is left to tear down after the program's end.
+QHash<QString, QPixmap> &kept()
+{
+    static auto *pictures = new QHash<QString, QPixmap>;
+    return *pictures;
+}
+
+// Let go of the pictures as the application ends, while the platform that drew them is still up.
+void forgetPictures()
+{
+    kept().clear();
+}
 } // namespace
 
-// Decoded once and never let go: the faces of B's two dice share their pictures, and a window
-// shown again draws at once. All of them together take a few megabytes.
 QPixmap picture(const QString &name)
 {
     const bool twiceSize = qApp->devicePixelRatio() > 1;
-    static QHash<QString, QPixmap> kept;
     const QString key = twiceSize ? twiceSizePath(name) : picturePath(name);
-    if (const auto found = kept.constFind(key); found != kept.cend())
+    if (const auto found = kept().constFind(key); found != kept().cend())
         return *found;
 
     const bool hasTwiceSize = twiceSize && QFile::exists(key);
@@ -44,7 +56,9 @@ QPixmap picture(const QString &name)
     if (image.isNull())
         unreadable(name, reader);
     image.setDevicePixelRatio(hasTwiceSize ? 2 : 1);
-    return *kept.insert(key, QPixmap::fromImage(image));
+    if (kept().isEmpty())
+        qAddPostRoutine(forgetPictures);
+    return *kept().insert(key, QPixmap::fromImage(image));
 }
 
 void requirePicture(const QString &name)
