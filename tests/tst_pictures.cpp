@@ -21,36 +21,58 @@
 
 namespace {
 
-// The connected regions of dark pixels, each as its number of pixels.
-std::vector<int> darkRegions(const QImage &picture)
+struct Region
 {
+    int size = 0;
+    QRect box;
+    bool touchesEdge = false;
+};
+
+// The connected regions of pixels that pass `inside`, each with its number of pixels and bounds;
+// pixels touching at a corner belong together when `byCorners`.
+template <typename Inside>
+std::vector<Region> regions(const QImage &picture, Inside inside, bool byCorners = false)
+{
+    std::vector<QPoint> steps{QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
+    if (byCorners)
+        steps.insert(steps.end(), {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)});
     const int w = picture.width(), h = picture.height();
     std::vector<char> seen(size_t(w) * h, 0);
-    auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
-    std::vector<int> regions;
+    std::vector<Region> found;
     for (int y0 = 0; y0 < h; ++y0)
         for (int x0 = 0; x0 < w; ++x0) {
-            if (seen[size_t(y0) * w + x0] || !dark(x0, y0))
+            if (seen[size_t(y0) * w + x0] || !inside(picture.pixel(x0, y0)))
                 continue;
-            int size = 0;
+            Region region;
             std::vector<QPoint> todo{{x0, y0}};
             seen[size_t(y0) * w + x0] = 1;
             while (!todo.empty()) {
                 const QPoint p = todo.back();
                 todo.pop_back();
-                ++size;
-                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                ++region.size;
+                region.box |= QRect(p, QSize(1, 1));
+                region.touchesEdge |= p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
+                for (const QPoint d : steps) {
                     const QPoint q = p + d;
                     if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[size_t(q.y()) * w + q.x()]
-                        || !dark(q.x(), q.y()))
+                        || !inside(picture.pixel(q)))
                         continue;
                     seen[size_t(q.y()) * w + q.x()] = 1;
                     todo.push_back(q);
                 }
             }
-            regions.push_back(size);
+            found.push_back(region);
         }
-    return regions;
+    return found;
+}
+
+// The connected regions of dark pixels, each as its number of pixels.
+std::vector<int> darkRegions(const QImage &picture)
+{
+    std::vector<int> sizes;
+    for (const Region &r : regions(picture, [](QRgb c) { return qGray(c) < 128; }))
+        sizes.push_back(r.size);
+    return sizes;
 }
 
 // One row for each face of a die, named by its picture ("face-b-3"), with the face's value.
@@ -181,6 +203,7 @@ private slots:
     void sixSidedFaceShowsItsPips();
     void twelveSidedFaceShowsItsFigure_data();
     void twelveSidedFaceShowsItsFigure();
+    void twelveSidedDieShowsReadableFigures();
     void jogarDieTumblesInSevenFrames_data();
     void jogarDieTumblesInSevenFrames();
     void twiceSizeShowsTheSamePicture_data();
@@ -321,6 +344,23 @@ void PicturesTest::twelveSidedFaceShowsItsFigure()
     QVERIFY(red > face.width() * face.height() / 2);
     QVERIFY2(whiteInMiddle > 60, "a white figure at the centre");
     QCOMPARE(whiteOutside, 0);
+}
+
+// Player A's die at rest: the 1 facing the viewer and 2, 3, 6, 9 and 12 around it, each figure
+// a white shape on the red at least 8 pixels across both ways, big enough to read.
+void PicturesTest::twelveSidedDieShowsReadableFigures()
+{
+    const QImage die = builtIn(QStringLiteral("dodecahedron.jpg"));
+    std::vector<QRect> figures;
+    const auto white = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 170 && qBlue(c) > 170; };
+    for (const Region &r : regions(die, white, true))
+        if (!r.touchesEdge && r.size > 12) // not the white ground around the die, nor a speck
+            figures.push_back(r.box);
+    QCOMPARE(int(figures.size()), 7); // the digits of 1, 2, 3, 6, 9 and 12
+    for (const QRect &figure : figures)
+        QVERIFY2(figure.width() >= 8 && figure.height() >= 8,
+                 qPrintable(QStringLiteral("a figure of %1 x %2 at %3, %4")
+                                .arg(figure.width()).arg(figure.height()).arg(figure.x()).arg(figure.y())));
 }
 
 void PicturesTest::jogarDieTumblesInSevenFrames_data()

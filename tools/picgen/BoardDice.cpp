@@ -49,6 +49,8 @@ QImage dodecahedronPicture(int scale)
         numbers[ring[k].second] = around[k];
 
     const QFont font = requiredFont(QStringLiteral("Liberation Sans"), 64, true);
+    QFont spaced = font; // the 12's two digits apart, on a face the picture narrows
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 118);
     const QPolygonF hull = camera.silhouette(solid);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 0, 4));
@@ -98,11 +100,14 @@ QImage dodecahedronPicture(int scale)
         QTransform onFace = face.onFace;
         onFace.rotate(turnBy);
         p.setTransform(onFace);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255));
         const bool centre = face.index == 0;
-        const double w = figure.size() > 1 ? 1.05 : 0.55, h = centre ? 0.72 : 0.9;
-        p.drawPath(textFilling(figure, font, QRectF(-w / 2, -h / 2, w, h)));
+        if (centre)
+            p.setPen(Qt::NoPen);
+        else // a little bolder where the face is foreshortened
+            p.setPen(QPen(Qt::white, 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 255, 255));
+        const double w = figure.size() > 1 ? 1.12 : 0.55, h = centre ? 0.72 : 0.9;
+        p.drawPath(textFilling(figure, figure.size() > 1 ? spaced : font, QRectF(-w / 2, -h / 2, w, h)));
     }
     return picture;
 }
