@@ -144,8 +144,8 @@ double fineDetail(const QImage &picture)
     double sum = 0;
     for (int y = 0; y + 1 < picture.height(); y += 2)
         for (int x = 0; x + 1 < picture.width(); x += 2) {
-            const int g[4] = {qGray(picture.pixel(x, y)), qGray(picture.pixel(x + 1, y)), qGray(picture.pixel(x, y + 1)),
-                              qGray(picture.pixel(x + 1, y + 1))};
+            const int g[4] = {qGray(picture.pixel(x, y)), qGray(picture.pixel(x + 1, y)),
+                              qGray(picture.pixel(x, y + 1)), qGray(picture.pixel(x + 1, y + 1))};
             const double mean = (g[0] + g[1] + g[2] + g[3]) / 4.0;
             for (int v : g)
                 sum += (v - mean) * (v - mean);
@@ -478,7 +478,8 @@ void PicturesTest::scaledWindowShowsFinerPictures()
     QVERIFY2(difference < 2, qPrintable(QStringLiteral("the board differs from the picture by %1").arg(difference)));
     double enlarged = 0;
     for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
-        enlarged = std::max(enlarged, fineDetail(own.scaled(own.size() * 2, Qt::IgnoreAspectRatio, mode).copy(onPicture)));
+        enlarged = std::max(enlarged,
+                            fineDetail(own.scaled(own.size() * 2, Qt::IgnoreAspectRatio, mode).copy(onPicture)));
     const double detail = fineDetail(shown);
     QVERIFY2(detail > 2 * enlarged, qPrintable(QStringLiteral("detail %1, enlarged %2").arg(detail).arg(enlarged)));
 }

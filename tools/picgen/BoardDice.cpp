@@ -82,7 +82,8 @@ QImage dodecahedronPicture(int scale)
         double across = 0, mostAtRightAngles = 2;
         for (double degrees = 0; degrees < 90; degrees += 0.5) {
             const QPointF u = seen(degrees), v = seen(degrees + 90);
-            const double skew = std::abs(QPointF::dotProduct(u, v)) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()));
+            const double skew =
+                std::abs(QPointF::dotProduct(u, v)) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()));
             if (skew < mostAtRightAngles) {
                 mostAtRightAngles = skew;
                 across = degrees;

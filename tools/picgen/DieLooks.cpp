@@ -182,7 +182,8 @@ void paintRedDie(QPainter &p, const Camera &camera, const std::array<int, 6> &nu
             continue;
         const double light = lit(face.normal, SceneLight, 0.2);
         p.setTransform(QTransform());
-        p.setBrush(light > 0.6 ? QColor(255, 120, 120, int(110 * (light - 0.6))) : QColor(60, 0, 5, int(120 * (0.6 - light))));
+        p.setBrush(light > 0.6 ? QColor(255, 120, 120, int(110 * (light - 0.6)))
+                               : QColor(60, 0, 5, int(120 * (0.6 - light))));
         p.drawPath(roundedPolygon(face.outline, size * 0.05));
     }
 

@@ -85,8 +85,8 @@ QImage helpButtonPicture(int scale)
         p.drawRect(QRectF(22.5, y, 8, 2.2));
 
     // The question mark, yellow with a dark outline and a little shadow, in the middle of the cover.
-    const QPainterPath mark = textFilling(QStringLiteral("?"), requiredFont(QStringLiteral("Liberation Sans"), 64, true),
-                                          QRectF(36, 16, 30, 50));
+    const QFont bold = requiredFont(QStringLiteral("Liberation Sans"), 64, true);
+    const QPainterPath mark = textFilling(QStringLiteral("?"), bold, QRectF(36, 16, 30, 50));
     paintSoftShadow(p, mark.translated(1.5, 1.5), QColor(0, 10, 50, 150), 2);
     p.setPen(QPen(QColor(95, 55, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient gold(QPointF(0, 16), QPointF(0, 66));

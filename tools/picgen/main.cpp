@@ -67,9 +67,11 @@ int main(int argc, char *argv[])
               && saveJpeg(folder, QStringLiteral("die-line-1.jpg"), [](int scale) { return dieLineDrawing(1, scale); })
               && saveJpeg(folder, QStringLiteral("die-line-2.jpg"), [](int scale) { return dieLineDrawing(2, scale); });
     for (int v = 1; ok && v <= 12; ++v)
-        ok = saveBitmap(folder, QStringLiteral("face-a-%1.bmp").arg(v), [v](int scale) { return twelveSidedFace(v, scale); });
+        ok = saveBitmap(folder, QStringLiteral("face-a-%1.bmp").arg(v),
+                        [v](int scale) { return twelveSidedFace(v, scale); });
     for (int v = 1; ok && v <= 6; ++v)
-        ok = saveBitmap(folder, QStringLiteral("face-b-%1.bmp").arg(v), [v](int scale) { return sixSidedFace(v, scale); });
+        ok = saveBitmap(folder, QStringLiteral("face-b-%1.bmp").arg(v),
+                        [v](int scale) { return sixSidedFace(v, scale); });
     auto bannerOf = [](const char *words, bool tall) {
         return [=](int scale) { return banner(QString::fromUtf8(words), tall, scale); };
     };
