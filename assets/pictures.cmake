@@ -18,3 +18,8 @@ set(QUINDORA_PICTURES
     dice-photo.jpg
     voltar.png
 )
+# Each picture also at twice its size, "title@2x.jpg" beside "title.jpg", for screens that
+# enlarge windows.
+list(TRANSFORM QUINDORA_PICTURES REPLACE "^(.*)(\\.[a-z]+)$" "\\1@2x\\2" OUTPUT_VARIABLE twice_size)
+list(APPEND QUINDORA_PICTURES ${twice_size})
+unset(twice_size)

@@ -64,12 +64,13 @@ protected:
 
         const QRect face = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
         const QPixmap image = forms::picture(picture_);
+        const QSize size = image.deviceIndependentSize().toSize(); // of a sharper picture too
         const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
-        const int top = (height() - image.height() - captionHeight) / 2;
+        const int top = (height() - size.height() - captionHeight) / 2;
         painter.setClipRect(face);
-        painter.drawPixmap((width() - image.width()) / 2, top, image);
+        painter.drawPixmap((width() - size.width()) / 2, top, image);
         if (captionHeight > 0) {
-            painter.drawItemText(QRect(0, top + image.height(), width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
+            painter.drawItemText(QRect(0, top + size.height(), width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
                                  palette(), isEnabled(), text(), QPalette::ButtonText);
         }
         if (hasFocus()) {

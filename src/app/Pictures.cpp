@@ -1,9 +1,10 @@
 #include "Pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QPixmapCache>
 #include <QtGlobal>
 
 namespace forms {
@@ -14,27 +15,50 @@ QString picturePath(const QString &name)
     return QStringLiteral(":/pictures/") + name;
 }
 
+// "dice@2x.jpg" for "dice.jpg".
+QString twiceSizePath(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return picturePath(name.left(dot) + QStringLiteral("@2x") + name.mid(dot));
+}
+
 [[noreturn]] void unreadable(const QString &name, const QImageReader &reader)
 {
     qFatal("Cannot show the picture \"%s\": %s", qPrintable(name), qPrintable(reader.errorString()));
 }
+
+// Every picture decoded so far. The faces of B's two dice share their pictures, and a window
+// shown again draws at once. All of them together take a few megabytes. The table is made once
+// and never destroyed, so that nothing of it is left to tear down after the program's end.
+QHash<QString, QPixmap> &kept()
+{
+    static auto *pictures = new QHash<QString, QPixmap>;
+    return *pictures;
+}
+
+// Let go of the pictures as the application ends, while the platform that drew them is still up.
+void forgetPictures()
+{
+    kept().clear();
+}
 } // namespace
 
-// Decoded once: the faces of B's two dice share their pictures.
 QPixmap picture(const QString &name)
 {
-    const QString path = picturePath(name);
-    QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap))
-        return pixmap;
+    const bool twiceSize = qApp->devicePixelRatio() > 1;
+    const QString key = twiceSize ? twiceSizePath(name) : picturePath(name);
+    if (const auto found = kept().constFind(key); found != kept().cend())
+        return *found;
 
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const bool hasTwiceSize = twiceSize && QFile::exists(key);
+    QImageReader reader(hasTwiceSize ? key : picturePath(name));
+    QImage image = reader.read();
     if (image.isNull())
         unreadable(name, reader);
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(path, pixmap);
-    return pixmap;
+    image.setDevicePixelRatio(hasTwiceSize ? 2 : 1);
+    if (kept().isEmpty())
+        qAddPostRoutine(forgetPictures);
+    return *kept().insert(key, QPixmap::fromImage(image));
 }
 
 void requirePicture(const QString &name)

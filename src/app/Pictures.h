@@ -9,12 +9,18 @@ namespace forms {
 // The pictures built into the program, by file name ("face-a-7.bmp"). A picture that is
 // missing or cannot be read ends the program with a message that names it: no window may
 // come up with an empty control in its place.
+//
+// Each picture is also built in at twice its size ("face-a-7@2x.bmp"). Where the screen
+// enlarges windows (a device pixel ratio above 1), picture() gives that one, with a device
+// pixel ratio of 2: drawn at a point it covers the same place as the picture of its own size,
+// its deviceIndependentSize() is pictureSize(), and it is as sharp as the text beside it.
 
-// The picture, decoded on first use and kept; of an animation, its first frame.
+// The picture, decoded on first use and kept for the rest of the run; of an animation, its
+// first frame.
 QPixmap picture(const QString &name);
 
-// Its size, read from the file's header without decoding it: a window can be laid out,
-// and its pictures checked, before any of them is drawn.
+// Its size on the window, read from the file's header without decoding it: a window can be
+// laid out, and its pictures checked, before any of them is drawn.
 QSize pictureSize(const QString &name);
 
 // Stops the program, naming the picture, if the program has no picture of that name. Cheap

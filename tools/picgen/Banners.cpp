@@ -35,17 +35,18 @@ QPainterPath handLettered(const QString &words, const QFont &font, double spacin
 
 } // namespace
 
-QImage banner(const QString &words, bool tall)
+QImage banner(const QString &words, bool tall, int scale)
 {
     const int width = 409, height = 69;
-    QImage picture(width, height, QImage::Format_RGB888);
-    picture.fill(Qt::black);
+    QImage picture = canvas(width, height, scale, Qt::black, QImage::Format_RGB888);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 
     const QFont font = requiredFont(QStringLiteral("Comic Neue"), 64, true);
-    const QRectF box = tall ? QRectF(10, 3, width - 20, height - 6) : QRectF(6, 10, width - 12, height - 20);
-    const QPainterPath path = fitted(handLettered(words, font, tall ? 6 : 0), box, tall);
+    // Scaled evenly, as large as the box allows: the tie's one short word fills the banner's
+    // height, the players' longer words its width.
+    const QRectF box = tall ? QRectF(8, 4, width - 16, height - 8) : QRectF(6, 10, width - 12, height - 20);
+    const QPainterPath path = fitted(handLettered(words, font, tall ? 1.5 : 0), box);
     const QRectF r = path.boundingRect();
 
     QLinearGradient rainbow(r.left(), 0, r.right(), 0);

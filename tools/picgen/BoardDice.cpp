@@ -1,5 +1,6 @@
 // The pictures of the dice at rest on the board: player A's red twelve-sided die and the two
 // line drawings of player B's dice.
+#include "DieLooks.h"
 #include "Effects.h"
 #include "Pictures.h"
 #include "Pips.h"
@@ -16,20 +17,21 @@ namespace {
 const Vec3 Light{-0.45, 0.6, 0.8};
 }
 
-QImage dodecahedronPicture()
+QImage dodecahedronPicture(int scale)
 {
-    QImage picture(135, 121, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    QImage picture = canvas(135, 121, scale, Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 
+    // Nearly face-on, a little from the upper left: the five faces around the 1 show alike, each
+    // wide enough for its figure.
     const Solid solid = Solid::dodecahedron();
     const Vec3 toViewer{0, 0, 1};
     const Turn facing = Turn::bringing(solid.faces[0].normal, toViewer);
     const Vec3 corner = facing * solid.vertices[solid.faces[0].corners[0]];
     const double pointUp = 90 - std::atan2(corner.y, corner.x) * 180 / std::numbers::pi; // as on the faces
-    const Turn turn = Turn::about({0, 1, 0}, -7) * Turn::about({1, 0, 0}, 5) * Turn::about(toViewer, pointUp) * facing;
-    const Camera camera = Camera::fitting(turn, solid, QRectF(5, 3, 125, 115), 14);
+    const Turn turn = Turn::about({0, 1, 0}, 4) * Turn::about({1, 0, 0}, -1) * Turn::about(toViewer, pointUp) * facing;
+    const Camera camera = Camera::fitting(turn, solid, QRectF(3.5, 2.5, 128, 116), 16);
 
     // 1 faces the viewer; the five faces around it take 2, 3, 6, 9 and 12, clockwise from the top.
     std::vector<int> numbers(solid.faces.size(), 0);
@@ -47,35 +49,75 @@ QImage dodecahedronPicture()
         numbers[ring[k].second] = around[k];
 
     const QFont font = requiredFont(QStringLiteral("Liberation Sans"), 64, true);
+    QFont spaced = font; // the 12's two digits apart, on a face the picture narrows
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 118);
+    const QPolygonF hull = camera.silhouette(solid);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 0, 4));
+    p.drawPolygon(hull); // the dark edges between the faces
     for (const FaceView &face : camera.faces(solid, false)) {
         if (!face.front)
             continue;
-        const double light = lit(face.normal, Light, 0.42);
-        const QColor body = QColor::fromRgbF(0.86 * light, 0.06 * light, 0.07 * light);
-        QLinearGradient sheen(face.outline.boundingRect().topLeft(), face.outline.boundingRect().bottomRight());
-        sheen.setColorAt(0, mix(body, Qt::white, 0.18 * gleam(face.normal, Light, 3)));
-        sheen.setColorAt(1, body.darker(112));
+        const double light = lit(face.normal, Light, 0.5);
+        const QColor body = QColor::fromRgbF(0.18 + 0.74 * light, 0.02 + 0.05 * light, 0.03 + 0.06 * light);
+        const QRectF box = face.outline.boundingRect();
+        QLinearGradient sheen(box.topLeft(), box.bottomRight());
+        sheen.setColorAt(0, mix(body, Qt::white, 0.35 * gleam(face.normal, Light, 5)));
+        sheen.setColorAt(1, body.darker(115));
         p.setTransform(QTransform());
-        p.setPen(QPen(QColor(90, 0, 0), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(mix(body, QColor(255, 190, 190), 0.35), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(sheen);
-        p.drawPolygon(face.outline);
+        p.drawPath(roundedPolygon(face.outline, 1.2));
         if (numbers[face.index] == 0)
             continue;
+
+        // The figure lies on its face, along one of the two directions of the face that the
+        // picture shows at right angles (so it is foreshortened but not slanted), the one that
+        // stands most upright on the picture.
+        const QPointF middle = face.onFace.map(QPointF(0, 0));
+        auto seen = [&](double degrees) {
+            const double a = degrees * std::numbers::pi / 180;
+            return face.onFace.map(QPointF(std::sin(a), -std::cos(a)) * 0.1) - middle;
+        };
+        double across = 0, mostAtRightAngles = 2;
+        for (double degrees = 0; degrees < 90; degrees += 0.5) {
+            const QPointF u = seen(degrees), v = seen(degrees + 90);
+            const double skew =
+                std::abs(QPointF::dotProduct(u, v)) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()));
+            if (skew < mostAtRightAngles) {
+                mostAtRightAngles = skew;
+                across = degrees;
+            }
+        }
+        double turnBy = 0, best = face.index == 0 ? 2 : -2; // the 1 faces the viewer, upright
+        for (double degrees : {across, across + 90, across + 180, across + 270}) {
+            const QPointF up = seen(degrees);
+            if (-up.y() / std::hypot(up.x(), up.y()) > best) {
+                best = -up.y() / std::hypot(up.x(), up.y());
+                turnBy = degrees;
+            }
+        }
         const QString figure = QString::number(numbers[face.index]);
-        p.setTransform(face.onFace);
-        p.setPen(Qt::NoPen);
+        QTransform onFace = face.onFace;
+        onFace.rotate(turnBy);
+        p.setTransform(onFace);
+        const bool centre = face.index == 0;
+        if (centre)
+            p.setPen(Qt::NoPen);
+        else // a little bolder where the face is foreshortened
+            p.setPen(QPen(Qt::white, 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(255, 255, 255));
-        const double w = figure.size() > 1 ? 0.95 : 0.5;
-        p.drawPath(textFilling(figure, font, QRectF(-w / 2, -0.34, w, 0.68)));
+        const double w = figure.size() > 1 ? 1.12 : 0.55, h = centre ? 0.72 : 0.9;
+        p.drawPath(textFilling(figure, figure.size() > 1 ? spaced : font, QRectF(-w / 2, -h / 2, w, h)));
     }
     return picture;
 }
 
-QImage dieLineDrawing(int which)
+QImage dieLineDrawing(int which, int scale)
 {
     const bool first = which == 1;
-    QImage picture(first ? 118 : 119, 129, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    const int width = first ? 118 : 119;
+    QImage picture = canvas(width, 129, scale, Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -84,7 +126,7 @@ QImage dieLineDrawing(int which)
     const Turn turn = first ? Turn::about({1, 0, 0}, 33) * Turn::about({0, 1, 0}, 45)
                             : Turn::about({0, 0, 1}, -4) * Turn::about({1, 0, 0}, 38) * Turn::about({0, 1, 0}, -28);
     const auto numbers = first ? dieNumbers(3, 2, 1) : dieNumbers(5, 6, 3);
-    const Camera camera = Camera::fitting(turn, solid, QRectF(8, 10, picture.width() - 16, 109), 12);
+    const Camera camera = Camera::fitting(turn, solid, QRectF(8, 10, width - 16, 109), 12);
 
     for (const FaceView &face : camera.faces(solid, true)) {
         if (!face.front)

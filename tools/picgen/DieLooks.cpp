@@ -6,6 +6,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <map>
 
 namespace picgen {
 
@@ -45,11 +46,13 @@ QPolygonF shrunk(const QPolygonF &polygon, double margin)
     return result;
 }
 
-// Round pips in face coordinates, each shaded from `centre` through `middle` to `rim`, the centre
-// of the shading moved by `shift` to suggest a dimple or a bead.
-void paintPips(QPainter &p, int value, double radius, QPointF shift, QColor centre, QColor middle, QColor rim)
+// Round pips in face coordinates, `spread` from the centre (see pipPlaces()), each shaded from
+// `centre` through `middle` to `rim`, the centre of the shading moved by `shift` to suggest a
+// dimple or a bead.
+void paintPips(QPainter &p, int value, double radius, double spread, QPointF shift, QColor centre, QColor middle,
+               QColor rim)
 {
-    for (const QPointF &place : pipPlaces(value, 0.5)) {
+    for (const QPointF &place : pipPlaces(value, spread)) {
         QRadialGradient shading(place + shift, radius * 1.05);
         shading.setColorAt(0, centre);
         shading.setColorAt(0.8, middle);
@@ -90,7 +93,7 @@ void paintWhiteDie(QPainter &p, const Camera &camera, const std::array<int, 6> &
         p.setBrush(sheen);
         p.drawPath(roundedPolygon(shrunk(face.outline, size * 0.035), size * 0.07));
         p.setTransform(face.onFace);
-        paintPips(p, numbers[face.index], 0.19, {0.04, 0.05}, QColor(40, 40, 44), QColor(12, 12, 14),
+        paintPips(p, numbers[face.index], 0.19, 0.5, {0.04, 0.05}, QColor(40, 40, 44), QColor(12, 12, 14),
                   QColor(70, 70, 74));
     }
     p.restore();
@@ -149,39 +152,93 @@ void paintRedDie(QPainter &p, const Camera &camera, const std::array<int, 6> &nu
     const Solid cube = Solid::cube();
     const QPolygonF hull = camera.silhouette(cube);
     const double size = sizeOnPicture(hull);
+    const QPainterPath body = roundedPolygon(hull, size * 0.09);
+    const std::vector<FaceView> faces = camera.faces(cube, true);
     p.save();
-    // The red glass as a whole, deepest where it is thickest.
+    p.setClipPath(body);
+
+    // One body of red glass, deepest at the foot, where the light crosses the most of it.
+    const QRectF box = hull.boundingRect();
+    QLinearGradient glass(box.topLeft(), box.bottomRight());
+    glass.setColorAt(0, QColor(215, 30, 40, 175));
+    glass.setColorAt(1, QColor(105, 0, 12, 225));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(110, 0, 8, 95));
-    p.drawPath(roundedPolygon(hull, size * 0.06));
-    for (const FaceView &face : camera.faces(cube, true)) {
-        p.setTransform(QTransform());
-        if (!face.front) {
-            // The far faces and their pips, seen through the glass.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(150, 0, 10, 90));
-            p.drawPolygon(shrunk(face.outline, size * 0.02));
-            p.setTransform(face.onFace);
-            p.setBrush(QColor(255, 210, 210, 80));
-            for (const QPointF &place : pipPlaces(numbers[face.index], 0.5))
-                p.drawEllipse(place, 0.17, 0.17);
+    p.setBrush(glass);
+    p.drawPath(body);
+
+    // The pips of the far faces, faint and blurred through the glass.
+    for (const FaceView &face : faces) {
+        if (face.front)
             continue;
-        }
-        const double light = lit(face.normal, SceneLight, 0.35);
-        const QRectF box = face.outline.boundingRect();
-        QLinearGradient glass(box.topLeft(), box.bottomRight());
-        glass.setColorAt(0, QColor::fromRgbF(std::min(1.0, 0.55 + 0.5 * light), 0.06 + 0.2 * gleam(face.normal, SceneLight, 6),
-                                             0.08, 0.5));
-        glass.setColorAt(1, QColor::fromRgbF(0.55 * light + 0.2, 0.02, 0.05, 0.6));
-        p.setPen(QPen(QColor(255, 120, 120, 150), std::max(1.0, size / 100), Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
-        p.setBrush(glass);
-        p.drawPath(roundedPolygon(shrunk(face.outline, size * 0.012), size * 0.05));
         p.setTransform(face.onFace);
-        p.setPen(Qt::NoPen);
-        paintPips(p, numbers[face.index], 0.18, {-0.03, -0.03}, QColor(255, 255, 255), QColor(246, 236, 236),
-                  QColor(200, 150, 150));
+        p.setBrush(QColor(255, 215, 215, 15));
+        for (const QPointF &place : pipPlaces(numbers[face.index], 0.68))
+            p.drawEllipse(place, 0.2, 0.2);
     }
+
+    // The near faces, each a little lighter or darker as it meets the light, with no edge drawn.
+    for (const FaceView &face : faces) {
+        if (!face.front)
+            continue;
+        const double light = lit(face.normal, SceneLight, 0.2);
+        p.setTransform(QTransform());
+        p.setBrush(light > 0.6 ? QColor(255, 120, 120, int(110 * (light - 0.6)))
+                               : QColor(60, 0, 5, int(120 * (0.6 - light))));
+        p.drawPath(roundedPolygon(face.outline, size * 0.05));
+    }
+
+    // Each edge between two near faces once, as a soft line of light along the rounding.
+    std::map<std::pair<int, int>, int> edges;
+    for (const FaceView &face : faces)
+        if (face.front) {
+            const std::vector<int> &c = cube.faces[face.index].corners;
+            for (size_t k = 0; k < c.size(); ++k)
+                ++edges[std::minmax(c[k], c[(k + 1) % c.size()])];
+        }
+    p.setTransform(QTransform());
+    p.setPen(QPen(QColor(255, 170, 165, 70), std::max(0.8, size / 70), Qt::SolidLine, Qt::RoundCap));
+    for (const auto &[edge, count] : edges)
+        if (count == 2)
+            p.drawLine(camera.project(cube.vertices[edge.first]), camera.project(cube.vertices[edge.second]));
+
+    // White pips, set a little into the faces.
+    p.setPen(Qt::NoPen);
+    for (const FaceView &face : faces) {
+        if (!face.front)
+            continue;
+        p.setTransform(face.onFace);
+        const double light = lit(face.normal, SceneLight, 0.55);
+        paintPips(p, numbers[face.index], 0.19, 0.68, {-0.04, -0.04}, mix(QColor(170, 120, 120), Qt::white, light),
+                  mix(QColor(150, 100, 100), QColor(245, 232, 230), light), QColor(160, 70, 70));
+    }
+
+    // Light gathered inside the glass glows where it leaves, at the foot away from the lamp.
+    p.setTransform(QTransform());
+    QRadialGradient glow(box.center() + QPointF(box.width() * 0.18, box.height() * 0.22), size * 0.45);
+    glow.setColorAt(0, QColor(255, 90, 60, 70));
+    glow.setColorAt(1, QColor(255, 60, 40, 0));
+    p.setBrush(glow);
+    p.drawPath(body);
+
+    // The lamp mirrored on the top face: a soft bright patch towards its lit corner.
+    for (const FaceView &face : faces)
+        if (face.front && face.index == 2) {
+            p.setTransform(face.onFace);
+            QRadialGradient shine(QPointF(-0.35, -0.2), 0.55);
+            shine.setColorAt(0, QColor(255, 255, 255, 120));
+            shine.setColorAt(0.6, QColor(255, 235, 235, 45));
+            shine.setColorAt(1, QColor(255, 255, 255, 0));
+            p.setBrush(shine);
+            p.drawEllipse(QPointF(-0.35, -0.2), 0.55, 0.55);
+        }
+    p.setTransform(QTransform());
+    p.setClipping(false);
+    QLinearGradient rim(box.topLeft(), box.center());
+    rim.setColorAt(0, QColor(255, 220, 215, 130));
+    rim.setColorAt(1, QColor(255, 160, 150, 0));
+    p.setPen(QPen(QBrush(rim), std::max(0.8, size / 60)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
     p.restore();
 }
 

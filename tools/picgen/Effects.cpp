@@ -12,20 +12,27 @@
 
 namespace picgen {
 
-QImage layer(int width, int height)
+QImage canvas(int width, int height, int scale, const QColor &ground, QImage::Format format)
 {
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    QImage picture(width * scale, height * scale, format);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(ground);
     return picture;
 }
 
-QImage litGround(int width, int height, QPointF centre, double radius, const QColor &inner, const QColor &outer)
+QImage layer(int width, int height, int scale)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
+    return canvas(width, height, scale, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage litGround(int width, int height, int scale, QPointF centre, double radius, const QColor &inner,
+                 const QColor &outer)
+{
+    QImage picture = canvas(width, height, scale, outer);
     QRadialGradient light(centre, radius);
     light.setColorAt(0, inner);
     light.setColorAt(1, outer);
-    QPainter(&picture).fillRect(picture.rect(), light);
+    QPainter(&picture).fillRect(QRect(0, 0, width, height), light);
     return picture;
 }
 
@@ -67,7 +74,7 @@ void boxPass(QImage &picture, int radius, bool alongRows)
 QImage blurred(const QImage &picture, int radius)
 {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int box = std::max(1, radius / 2);
+    const int box = std::max(1, int(radius * picture.devicePixelRatio()) / 2);
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(result, box, true);
         boxPass(result, box, false);
@@ -77,7 +84,8 @@ QImage blurred(const QImage &picture, int radius)
 
 void paintSoftShadow(QPainter &p, const QPainterPath &shape, const QColor &colour, int blur)
 {
-    QImage shade = layer(p.device()->width(), p.device()->height());
+    const int scale = int(p.device()->devicePixelRatio());
+    QImage shade = layer(p.device()->width() / scale, p.device()->height() / scale, scale);
     {
         QPainter s(&shade);
         s.setRenderHint(QPainter::Antialiasing);

@@ -9,12 +9,22 @@
 
 namespace picgen {
 
+// Every picture is drawn twice: at its own size (scale 1) and with twice as many pixels each
+// way (scale 2) for screens that show windows enlarged. A picture is made `scale` times its
+// size in pixels and carries the scale as its device pixel ratio, so painters on it draw in the
+// picture's own units and both sizes come out of one drawing. Distances in pixels (a blur's
+// radius) are given in those units too.
+
+// An opaque picture of `width` x `height` units, filled with `ground`.
+QImage canvas(int width, int height, int scale, const QColor &ground, QImage::Format format = QImage::Format_RGB32);
+
 // A blank picture with an alpha channel, ready to be painted and laid over another.
-QImage layer(int width, int height);
+QImage layer(int width, int height, int scale);
 
 // An opaque picture whose ground shades from `inner` at `centre` to `outer` at `radius` and beyond,
 // as a lamp lights a table.
-QImage litGround(int width, int height, QPointF centre, double radius, const QColor &inner, const QColor &outer);
+QImage litGround(int width, int height, int scale, QPointF centre, double radius, const QColor &inner,
+                 const QColor &outer);
 
 // A soft blur (three box passes, close to a Gaussian) of a picture with an alpha channel.
 QImage blurred(const QImage &picture, int radius);

@@ -19,10 +19,9 @@ std::array<int, 6> dieNumbers(int front, int top, int right)
     return {front, 7 - front, top, 7 - top, right, 7 - right};
 }
 
-QImage twelveSidedFace(int value)
+QImage twelveSidedFace(int value, int scale)
 {
-    QImage picture(FaceWidth, FaceHeight, QImage::Format_RGB888);
-    picture.fill(Qt::black);
+    QImage picture = canvas(FaceWidth, FaceHeight, scale, Qt::black, QImage::Format_RGB888);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -48,10 +47,9 @@ QImage twelveSidedFace(int value)
     return picture;
 }
 
-QImage sixSidedFace(int value)
+QImage sixSidedFace(int value, int scale)
 {
-    QImage picture(FaceWidth, FaceHeight, QImage::Format_RGB888);
-    picture.fill(Qt::white);
+    QImage picture = canvas(FaceWidth, FaceHeight, scale, Qt::white, QImage::Format_RGB888);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

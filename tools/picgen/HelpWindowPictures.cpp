@@ -2,41 +2,55 @@
 #include "DieLooks.h"
 #include "Effects.h"
 #include "Pictures.h"
+#include "Solid.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
 
 namespace picgen {
 
-QImage dicePhotograph()
+namespace {
+
+// The shadow a red glass die casts on the felt, away from the light at the upper left: dark
+// red, softer the farther it falls, with a brighter red spot where the glass gathers the light.
+void paintRedShadow(QPainter &p, const Camera &camera, QPointF fall, double blur)
+{
+    const QPolygonF hull = camera.silhouette(Solid::cube());
+    const QRectF box = hull.boundingRect();
+    QPainterPath shadow;
+    shadow.addPolygon(hull.translated(fall));
+    shadow.addPolygon(hull.translated(fall * 0.5));
+    shadow.setFillRule(Qt::WindingFill);
+    paintSoftShadow(p, shadow, QColor(40, 0, 0, 190), int(blur));
+    QPainterPath spot;
+    spot.addEllipse(QRectF(box.center() + fall * 1.1 - QPointF(box.width() * 0.16, box.height() * 0.1),
+                           QSizeF(box.width() * 0.32, box.height() * 0.2)));
+    paintSoftShadow(p, spot, QColor(240, 50, 35, 120), int(blur * 0.6));
+}
+
+} // namespace
+
+QImage dicePhotograph(int scale)
 {
     const int width = 300, height = 225;
-    QImage picture = litGround(width, height, {130, 95}, 260, QColor(62, 150, 70), QColor(22, 82, 34)); // felt
+    QImage picture = litGround(width, height, scale, {130, 95}, 260, QColor(62, 150, 70), QColor(22, 82, 34)); // felt
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The shadows are tinted red: the light goes through the red glass.
-    const QColor RedShadow(40, 0, 0, 150);
-    auto shadowOf = [](const QPolygonF &outline, QPointF offset) {
-        QPainterPath shape;
-        shape.addPolygon(outline.translated(offset));
-        return shape;
-    };
-    const Solid cube = Solid::cube();
     const Camera far(Turn::about({1, 0, 0}, 30) * Turn::about({0, 1, 0}, 28) * Turn::about({0, 0, 1}, 8),
                      {212, 62}, 27, 8);
     const Camera near(Turn::about({1, 0, 0}, 26) * Turn::about({0, 1, 0}, -34), {90, 140}, 46, 7);
 
     // The far die a little out of focus, as a camera close to the near one sees it.
-    QImage back = layer(width, height);
+    QImage back = layer(width, height, scale);
     {
         QPainter b(&back);
         b.setRenderHint(QPainter::Antialiasing);
-        paintSoftShadow(b, shadowOf(far.silhouette(cube), {14, 10}), RedShadow, 8);
+        paintRedShadow(b, far, {15, 3}, 7);
         paintRedDie(b, far, dieNumbers(3, 5, 1));
     }
-    p.drawImage(0, 0, blurred(back, 2));
-    paintSoftShadow(p, shadowOf(near.silhouette(cube), {22, 14}), RedShadow, 12);
+    p.drawImage(0, 0, blurred(back, 3));
+    paintRedShadow(p, near, {26, 3}, 10);
     paintRedDie(p, near, dieNumbers(2, 6, 4));
     p.end();
 
@@ -44,10 +58,9 @@ QImage dicePhotograph()
     return picture;
 }
 
-QImage backArrow()
+QImage backArrow(int scale)
 {
-    QImage picture(45, 48, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    QImage picture = canvas(45, 48, scale, Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -17,7 +17,7 @@ QImage gameIcon(int size)
     const double k = size / 256.0;
     auto scaled = [k](double x, double y, double w, double h) { return QRectF(x * k, y * k, w * k, h * k); };
 
-    QImage picture = layer(size, size);
+    QImage picture = layer(size, size, 1);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shadow;

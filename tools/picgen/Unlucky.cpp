@@ -7,11 +7,11 @@
 
 namespace picgen {
 
-QImage unluckyPicture()
+QImage unluckyPicture(int scale)
 {
     const int width = 357, height = 268;
     // The statistics window shows only the top left 249 x 179 pixels: both dice and the word lie there.
-    QImage dice = layer(width, height), glow = layer(width, height);
+    QImage dice = layer(width, height, scale), glow = layer(width, height, scale);
     {
         QPainter body(&dice), light(&glow);
         body.setRenderHint(QPainter::Antialiasing);
@@ -23,14 +23,13 @@ QImage unluckyPicture()
     }
     const QImage halo = blurred(glow, 6), shine = blurred(glow, 2);
 
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::black);
+    QImage picture = canvas(width, height, scale, Qt::black);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The reflection: the dice mirrored about the line they stand on, faint and fading downwards.
     const double floor = 133;
-    QImage mirrored = layer(width, height);
+    QImage mirrored = layer(width, height, scale);
     {
         QPainter m(&mirrored);
         m.drawImage(0, 0, dice);
@@ -42,7 +41,7 @@ QImage unluckyPicture()
         QLinearGradient fade(0, floor - 80, 0, floor);
         fade.setColorAt(0, QColor(0, 0, 0, 0));
         fade.setColorAt(1, QColor(0, 0, 0, 255));
-        m.fillRect(mirrored.rect(), fade);
+        m.fillRect(QRect(0, 0, width, height), fade);
     }
     p.save();
     p.translate(0, 2 * floor);
