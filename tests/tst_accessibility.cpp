@@ -78,6 +78,7 @@ private slots:
     void textBoxesAreNamedByTheirLabels();
     void pictureButtonsAndPicturesHaveNames();
     void readerFindsItsWayBackAndAtAPoint();
+    void readerPressesOnlyShownButtons();
 };
 
 void AccessibilityTest::everyLabelIsStaticTextNamedByItsCaption_data()
@@ -295,6 +296,26 @@ void AccessibilityTest::readerFindsItsWayBackAndAtAPoint()
     QVERIFY(atPoint);
     QCOMPARE(atPoint->text(QAccessible::Name), u"Dado do jogador A: 7"_s);
     QCOMPARE(atPoint->rect(), QRect(board.mapToGlobal(board.place(u"Picture7"_s).topLeft()), QSize(89, 81)));
+}
+
+void AccessibilityTest::readerPressesOnlyShownButtons()
+{
+    GameRun run;
+    run.play();
+    const auto pressByReader = [&](const QString &button) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(run.control(Board, button));
+        read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    // "Nova Jogada" is hidden: pressed by a reader, it does nothing, now or a moment later.
+    pressByReader(u"Command3"_s);
+    QTest::qWait(300);
+    QCOMPARE(run.series().Games.isSet(), false);
+    QVERIFY(run.shown(Board, u"Command2"_s));
+
+    run.dice().push(4, 2, 1);
+    pressByReader(u"Command2"_s);
+    QTRY_COMPARE(run.text(Board, u"Text1"_s), u"4"_s);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -64,7 +64,12 @@ void Form::makeControls()
             widget->setAccessibleName(captions.join(u", "));
         }
         if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            connect(button, &QAbstractButton::clicked, this, [this, name = control.name] { emit buttonClicked(name); });
+            // A hidden button cannot be clicked: not by a screen reader's press action either,
+            // which Qt carries out even on a button that is not shown.
+            connect(button, &QAbstractButton::clicked, this, [this, button, name = control.name] {
+                if (button->isVisible())
+                    emit buttonClicked(name);
+            });
             button->installEventFilter(this);
         }
     }

@@ -99,14 +99,20 @@ pictures = [name for name, _ in shown(said, "image")]
 expect("Dado de doze faces do jogador A, por lançar" in pictures, "the idle die is not read")
 expect(not any(p.startswith("Dado do jogador A:") for p in pictures), "a hidden face is read as showing")
 
-# Throw until a game has a result, with the real dice.
+
+def score_a():
+    return next(text for name, text in shown(read(board), "text") if name == "Pontuação, Jogador A:")
+
+
+# Throw until a game has a result, with the real dice. A press is carried out a moment
+# later; every throw adds to A's score.
 throws = 0
 while not any(name == "Nova Jogada" for name, _ in shown(read(board), "push button")):
+    before = score_a()
     press(board, "Lançar Dados")
     throws += 1
     expect(throws < 100, "no result after 100 throws")
-    wait_for("the throw's faces", lambda: any(n.startswith("Dado do jogador A:")
-                                             for n, _ in shown(read(board), "image")))
+    wait_for("the throw's score", lambda: score_a() != before)
 said = read(board)
 report(f"board, after a result ({throws} throws)", said)
 pictures = [name for name, _ in shown(said, "image")]
@@ -114,8 +120,7 @@ banners = [p for p in pictures if p in ("Jogador A venceu!", "Jogador B venceu!"
 expect(len(banners) == 1, f"not one banner read: {banners}")
 expect(sum(p.startswith(("Dado do jogador A: ", "Primeiro dado do jogador B: ", "Segundo dado do jogador B: "))
            for p in pictures) == 3, f"not three faces read: {pictures}")
-score_a = next(text for name, text in shown(said, "text") if name == "Pontuação, Jogador A:")
-expect(score_a.isdigit(), "player A's score is not read with its name")
+expect(score_a().isdigit(), "player A's score is not read with its name")
 
 press(board, "Ajuda")
 helpwindow = window_with(app, "Ganha quem primeiro chegar aos 100 pontos.")
