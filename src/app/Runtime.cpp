@@ -3,7 +3,6 @@
 #include "RuntimeError.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QHash>
 
 #include <algorithm>
@@ -12,14 +11,6 @@
 namespace forms {
 
 namespace {
-// The faces the windows were designed with, and the free faces that stand in for them
-// where they are not installed.
-void substituteDesignFaces()
-{
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 // Windows drawn offscreen have no stacking order to change, and the platform says so on
 // every raise.
 bool platformStacksWindows()
@@ -32,7 +23,6 @@ bool platformStacksWindows()
 Runtime::Runtime(StartupRecord record)
     : record_(std::move(record))
 {
-    substituteDesignFaces();
     // The program, not Qt, decides when closing windows ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 }
