@@ -1,8 +1,9 @@
 // quindora-bench: the game's start-up and its handlers, each beside its floor, then the
 // throw rule alone.
-//   quindora-bench [--rounds N] [--instruction-rounds N] [--clicks N] [--no-startup]
-//                  [--no-handlers] [Google Benchmark options]
+//   quindora-bench [--rounds N] [--instruction-rounds N] [--no-startup]
+//                  [--clicks N] [--callers] [--no-handlers] [Google Benchmark options]
 // It draws offscreen unless QT_QPA_PLATFORM says otherwise; bench/run-x.sh runs it on Xvfb.
+#include "HandlerComparison.h"
 #include "PaintWatch.h"
 #include "StartupComparison.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     StartupOptions startupOptions;
-    bool startup = true;
+    HandlerOptions handlerOptions;
+    bool startup = true, handlers = true;
     std::vector<char *> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const bool valued = i + 1 < argc;
@@ -28,6 +30,12 @@ int main(int argc, char *argv[])
             startupOptions.instructionRounds = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--no-startup") == 0)
             startup = false;
+        else if (std::strcmp(argv[i], "--clicks") == 0 && valued)
+            handlerOptions.clicks = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--callers") == 0)
+            handlerOptions.callers = true;
+        else if (std::strcmp(argv[i], "--no-handlers") == 0)
+            handlers = false;
         else
             rest.push_back(argv[i]);
     }
@@ -36,6 +44,8 @@ int main(int argc, char *argv[])
     PaintWatch application(restCount, rest.data());
     if (startup)
         compareStartup(startupOptions);
+    if (handlers)
+        compareHandlers(application, handlerOptions);
 
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
