@@ -15,8 +15,12 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUINDORA_BENCH_CALLGRIND 1
+#endif
 #include <functional>
-#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -42,31 +46,41 @@ struct Samples
     int lost = 0;
 };
 
+enum class Side { Game, Floor };
+
 class Stopwatch
 {
 public:
-    Stopwatch(PaintWatch &application, Clicker &clicker, bool recordCallers)
-        : application_(application), clicker_(clicker), recordCallers_(recordCallers)
+    Stopwatch(PaintWatch &application, Clicker &clicker, const HandlerOptions &options)
+        : application_(application), clicker_(clicker), options_(options)
     {
     }
 
     const RoundTripProbe &probe() const { return probe_; }
 
     // One click, timed from just before it until `target` has been painted after the
-    // button's click; the game's clicks note who waited for the X server.
-    void time(QAbstractButton *button, const QWidget *target, Samples &into, bool noteCallers = false)
+    // button's click; into null, it only warms up. The game's clicks note who waited for
+    // the X server, and callgrind counts only the timed span of the side it is told to.
+    void time(Side side, QAbstractButton *button, const QWidget *target, Samples *into)
     {
         clicker_.pointAt(button);
         bool clicked = false;
         const QMetaObject::Connection noted =
             QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
         RoundTripCount atPaint{};
+        const bool profiled = into && options_.profiled == int(side);
         application_.watch([&](const QWidget *window) { return clicked && window == target; });
-        application_.onPainted([&] { atPaint = probe_.now(); });
-        if (noteCallers && recordCallers_ && probe_.present())
+        application_.onPainted([&] {
+            atPaint = probe_.now();
+            if (profiled)
+                toggleCallgrind();
+        });
+        if (into && side == Side::Game && options_.callers && probe_.present())
             probe_.record(1);
 
         const RoundTripCount before = probe_.now();
+        if (profiled)
+            toggleCallgrind();
         const std::int64_t start = monotonicNanoseconds();
         clicker_.click(button);
         QElapsedTimer patience;
@@ -74,26 +88,35 @@ public:
         while (!application_.painted() && patience.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
+        if (profiled && !application_.painted())
+            toggleCallgrind();
         if (probe_.present())
             probe_.record(0);
         QObject::disconnect(noted);
         application_.onPainted({});
-        if (application_.painted()) {
-            into.microseconds.push_back(double(application_.paintedAt() - start) / 1000.0);
-            into.waits.push_back(double(atPaint.waits - before.waits));
-            into.pointerQueries.push_back(double(atPaint.pointerQueries - before.pointerQueries));
-        } else {
-            ++into.lost;
+        if (into && application_.painted()) {
+            into->microseconds.push_back(double(application_.paintedAt() - start) / 1000.0);
+            into->waits.push_back(double(atPaint.waits - before.waits));
+            into->pointerQueries.push_back(double(atPaint.pointerQueries - before.pointerQueries));
+        } else if (into) {
+            ++into->lost;
         }
         application_.watch({});
         clicker_.settle();
     }
 
 private:
+    static void toggleCallgrind()
+    {
+#if QUINDORA_BENCH_CALLGRIND
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+    }
+
     PaintWatch &application_;
     Clicker &clicker_;
+    const HandlerOptions &options_;
     RoundTripProbe probe_;
-    bool recordCallers_;
 };
 
 // The game, past its title window, with the real random generator.
@@ -213,21 +236,20 @@ Outcome compareOnBoard(const char *handler, Game &game, Stopwatch &stopwatch, Cl
     floor.show();
     clicker.settle();
     std::vector<WidgetChange> lastChanges;
-    Samples scratch;
 
     takeTurns(
         clicks,
         [&](bool counted) {
             prepare();
             const auto before = game.boardWidgets();
-            stopwatch.time(game.button(u"Form1"_s, buttonName), &game.board(), counted ? outcome.game : scratch,
-                           counted);
+            stopwatch.time(Side::Game, game.button(u"Form1"_s, buttonName), &game.board(),
+                           counted ? &outcome.game : nullptr);
             lastChanges = changesSince(before, game);
         },
         [&](bool counted) {
             floor.setNextChanges(lastChanges);
             clicker.settle();
-            stopwatch.time(floor.button(), &floor, counted ? outcome.floorSamples : scratch);
+            stopwatch.time(Side::Floor, floor.button(), &floor, counted ? &outcome.floorSamples : nullptr);
         });
     floor.hide();
     return outcome;
@@ -243,18 +265,17 @@ Outcome compareEndSeries(Game &game, Stopwatch &stopwatch, Clicker &clicker, int
     floor.to().move(game.board().width() + 20, 0);
     floor.from().show();
     clicker.settle();
-    Samples scratch;
 
     takeTurns(
         clicks,
         [&](bool counted) {
             game.finishGame(); // a game played, so the statistics have percentages to work out
-            stopwatch.time(game.button(u"Form1"_s, u"Command6"_s), &game.window(u"Form3"_s),
-                           counted ? outcome.game : scratch, counted);
+            stopwatch.time(Side::Game, game.button(u"Form1"_s, u"Command6"_s), &game.window(u"Form3"_s),
+                           counted ? &outcome.game : nullptr);
             game.click(u"Form3"_s, u"Command1"_s);
         },
         [&](bool counted) {
-            stopwatch.time(floor.button(), &floor.to(), counted ? outcome.floorSamples : scratch);
+            stopwatch.time(Side::Floor, floor.button(), &floor.to(), counted ? &outcome.floorSamples : nullptr);
             floor.goBack();
             clicker.settle();
         });
@@ -267,7 +288,7 @@ Outcome compareEndSeries(Game &game, Stopwatch &stopwatch, Clicker &clicker, int
 void compareHandlers(PaintWatch &application, const HandlerOptions &options)
 {
     const std::unique_ptr<Clicker> clicker = Clicker::forThisPlatform();
-    Stopwatch stopwatch(application, *clicker, options.callers);
+    Stopwatch stopwatch(application, *clicker, options);
     Game game(*clicker);
     const bool counted = stopwatch.probe().present();
 
@@ -278,27 +299,37 @@ void compareHandlers(PaintWatch &application, const HandlerOptions &options)
         std::printf("  (X round trips not counted: bench/run-x.sh preloads the counter)\n");
     std::fflush(stdout);
 
-    const Outcome outcomes[] = {
-        compareOnBoard("ThrowDice", game, stopwatch, *clicker, options.clicks,
-                       u"Command2"_s,
-                       [&] {
-                           if (game.showsResult())
-                               game.click(u"Form1"_s, u"Command3"_s);
-                       },
-                       1.2),
-        compareOnBoard("NextGame", game, stopwatch, *clicker, options.clicks, u"Command3"_s,
-                       [&] { game.finishGame(); }, 0),
-        compareOnBoard("NewSeries", game, stopwatch, *clicker, options.clicks, u"Command1"_s,
-                       [&] {
-                           if (game.showsResult())
-                               game.click(u"Form1"_s, u"Command3"_s);
-                           game.click(u"Form1"_s, u"Command2"_s);
-                       },
-                       0),
-        compareEndSeries(game, stopwatch, *clicker, options.clicks, 1.2),
+    const std::pair<const char *, std::function<Outcome()>> handlers[] = {
+        {"ThrowDice",
+         [&] {
+             return compareOnBoard("ThrowDice", game, stopwatch, *clicker, options.clicks, u"Command2"_s,
+                                   [&] {
+                                       if (game.showsResult())
+                                           game.click(u"Form1"_s, u"Command3"_s);
+                                   },
+                                   1.2);
+         }},
+        {"NextGame",
+         [&] {
+             return compareOnBoard("NextGame", game, stopwatch, *clicker, options.clicks, u"Command3"_s,
+                                   [&] { game.finishGame(); }, 0);
+         }},
+        {"NewSeries",
+         [&] {
+             return compareOnBoard("NewSeries", game, stopwatch, *clicker, options.clicks, u"Command1"_s,
+                                   [&] {
+                                       if (game.showsResult())
+                                           game.click(u"Form1"_s, u"Command3"_s);
+                                       game.click(u"Form1"_s, u"Command2"_s);
+                                   },
+                                   0);
+         }},
+        {"EndSeries", [&] { return compareEndSeries(game, stopwatch, *clicker, options.clicks, 1.2); }},
     };
-    for (const Outcome &outcome : outcomes)
-        printOutcome(outcome, counted);
+    for (const auto &[name, compare] : handlers) {
+        if (options.only.empty() || options.only == name)
+            printOutcome(compare(), counted);
+    }
     if (options.callers && counted) {
         std::printf("  Calls that waited for the X server during the timed clicks:\n");
         std::fflush(stdout);

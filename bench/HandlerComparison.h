@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class PaintWatch;
 
 // The handlers, each clicked on the game's real windows and beside its floor in the same
@@ -10,6 +12,10 @@ struct HandlerOptions
 {
     int clicks = 300;
     bool callers = false; // print which calls waited for the X server
+    // Under callgrind started with --collect-atstart=no, the side whose timed clicks are
+    // counted: 0 the game, 1 the floor, -1 neither.
+    int profiled = -1;
+    std::string only; // one handler's name, or empty for all
 };
 
 void compareHandlers(PaintWatch &application, const HandlerOptions &options);

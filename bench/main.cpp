@@ -1,7 +1,8 @@
 // quindora-bench: the game's start-up and its handlers, each beside its floor, then the
 // throw rule alone.
 //   quindora-bench [--rounds N] [--instruction-rounds N] [--no-startup]
-//                  [--clicks N] [--callers] [--no-handlers] [Google Benchmark options]
+//                  [--clicks N] [--handler NAME] [--callers] [--profile game|floor] [--no-handlers]
+//                  [Google Benchmark options]
 // It draws offscreen unless QT_QPA_PLATFORM says otherwise; bench/run-x.sh runs it on Xvfb.
 #include "HandlerComparison.h"
 #include "PaintWatch.h"
@@ -34,6 +35,10 @@ int main(int argc, char *argv[])
             handlerOptions.clicks = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--callers") == 0)
             handlerOptions.callers = true;
+        else if (std::strcmp(argv[i], "--handler") == 0 && valued)
+            handlerOptions.only = argv[++i];
+        else if (std::strcmp(argv[i], "--profile") == 0 && valued)
+            handlerOptions.profiled = std::strcmp(argv[++i], "floor") == 0 ? 1 : 0;
         else if (std::strcmp(argv[i], "--no-handlers") == 0)
             handlers = false;
         else
