@@ -15,12 +15,15 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define QUINDORA_BENCH_CALLGRIND 1
 #endif
-#include <functional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 

@@ -150,7 +150,8 @@ void compareStartup(const StartupOptions &options)
             countRound(programs[std::size_t((round + k) % count)], directory);
     }
 
-    std::printf("  %d fresh processes of each, medians:\n", options.rounds);
+    std::printf("  medians of %d fresh processes of each (%d under callgrind):\n", options.rounds,
+                valgrind ? options.instructionRounds : 0);
     printMeasure("time to the first paint", "ms", &Program::milliseconds, programs);
     printMeasure("resident memory then (VmRSS)", "MB", &Program::megabytes, programs);
     if (!valgrind && options.instructionRounds > 0)
