@@ -1,9 +1,12 @@
-// quindora-bench: start-up and memory beside a bare Qt window, then the handlers' times.
-//   quindora-bench [--rounds N] [--no-startup] [Google Benchmark options]
+// quindora-bench: the game's start-up and its handlers, each beside its floor, then the
+// throw rule alone.
+//   quindora-bench [--rounds N] [--instruction-rounds N] [--no-startup]
+//                  [--clicks N] [--handler NAME] [--callers] [--profile game|floor] [--no-handlers]
+//                  [Google Benchmark options]
+// It draws offscreen unless QT_QPA_PLATFORM says otherwise; bench/run-x.sh runs it on Xvfb.
+#include "HandlerComparison.h"
+#include "PaintWatch.h"
 #include "StartupComparison.h"
-#include "StartupRound.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -13,29 +16,41 @@
 
 int main(int argc, char *argv[])
 {
-    // A measuring tool: it draws offscreen unless told otherwise, its rounds with it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    if (argc == 3 && std::strcmp(argv[1], "--startup-round") == 0)
-        return runStartupRound(argc, argv, QString::fromLocal8Bit(argv[2]));
-
-    int rounds = 40;
-    bool startup = true;
+    StartupOptions startupOptions;
+    HandlerOptions handlerOptions;
+    bool startup = true, handlers = true;
     std::vector<char *> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
-            rounds = std::atoi(argv[++i]);
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--rounds") == 0 && valued)
+            startupOptions.rounds = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--instruction-rounds") == 0 && valued)
+            startupOptions.instructionRounds = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--no-startup") == 0)
             startup = false;
+        else if (std::strcmp(argv[i], "--clicks") == 0 && valued)
+            handlerOptions.clicks = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--callers") == 0)
+            handlerOptions.callers = true;
+        else if (std::strcmp(argv[i], "--handler") == 0 && valued)
+            handlerOptions.only = argv[++i];
+        else if (std::strcmp(argv[i], "--profile") == 0 && valued)
+            handlerOptions.profiled = std::strcmp(argv[++i], "floor") == 0 ? 1 : 0;
+        else if (std::strcmp(argv[i], "--no-handlers") == 0)
+            handlers = false;
         else
             rest.push_back(argv[i]);
     }
 
     int restCount = int(rest.size());
-    QApplication application(restCount, rest.data());
+    PaintWatch application(restCount, rest.data());
     if (startup)
-        compareStartup(rounds);
+        compareStartup(startupOptions);
+    if (handlers)
+        compareHandlers(application, handlerOptions);
 
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))

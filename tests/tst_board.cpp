@@ -1,6 +1,10 @@
 #include "support/GameRun.h"
 
+#include "app/Controls.h"
+#include "windows/Layouts.h"
+
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSignalSpy>
 
@@ -60,6 +64,7 @@ private slots:
     void windowsHaveTheirSizeAndCaption();
     void layoutPlacesTheSharedControls();
     void fontsStandInForTheDesignFaces();
+    void everyFaceAskedForIsInstalled();
     void throwShowsOneFacePerDie();
     void firstThrowShowsItsOwnPoints();
     void gameToItsResult_data();
@@ -170,6 +175,21 @@ void BoardTest::fontsStandInForTheDesignFaces()
     QCOMPARE(name.family(), u"Liberation Serif"_s);
     QVERIFY(name.bold());
     QCOMPARE(QFontInfo(run.control(Board, u"Text1"_s)->font()).family(), u"Liberation Sans"_s);
+}
+
+// A family Qt cannot find costs a slow search for fallbacks at start, though the face it
+// settles on looks the same.
+void BoardTest::everyFaceAskedForIsInstalled()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const forms::FormLayout &layout :
+         {quindora::boardLayout(), quindora::helpLayout(), quindora::statisticsLayout(), quindora::titleLayout()}) {
+        QVERIFY2(installed.contains(forms::qtFont(layout.font).family()), qPrintable(layout.name));
+        for (const forms::Control &control : layout.controls) {
+            if (control.font)
+                QVERIFY2(installed.contains(forms::qtFont(*control.font).family()), qPrintable(control.name));
+        }
+    }
 }
 
 void BoardTest::throwShowsOneFacePerDie()

@@ -28,9 +28,34 @@ void TextBox::focusInEvent(QFocusEvent *event)
         setCursorPosition(cursor); // which drops that selection
 }
 
+namespace {
+// The faces the windows were designed with, and the free faces installed with the program
+// that stand in for them. Qt is asked for the installed face alone: for a family it cannot
+// find it runs fontconfig's slow search for fallbacks (a substitution does not spare that,
+// as Qt tries the named family first), and so it does at once for a font given more than
+// one family.
+QString installedFace(const QString &face)
+{
+    struct StandIn
+    {
+        QLatin1String design, installed;
+    };
+    static constexpr StandIn standIns[] = {
+        {QLatin1String("Comic Sans MS"), QLatin1String("Comic Neue")},
+        {QLatin1String("Times New Roman"), QLatin1String("Liberation Serif")},
+        {QLatin1String("MS Sans Serif"), QLatin1String("Liberation Sans")},
+    };
+    for (const StandIn &standIn : standIns) {
+        if (face == standIn.design)
+            return standIn.installed;
+    }
+    return face;
+}
+} // namespace
+
 QFont qtFont(const Font &font)
 {
-    QFont qt(font.face);
+    QFont qt(installedFace(font.face));
     qt.setPixelSize(pixelSize(font.points));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);

@@ -67,7 +67,7 @@ inline bool isLight(ControlKind kind)
     return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::PictureBox;
 }
 
-// The layout's font as a Qt font, its size in pixels.
+// The layout's font as a Qt font of the face installed for it, its size in pixels.
 QFont qtFont(const Font &font);
 
 } // namespace forms

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QWindow>
@@ -15,14 +14,6 @@
 namespace forms {
 
 namespace {
-// The faces the windows were designed with, and the free faces that stand in for them
-// where they are not installed.
-void substituteDesignFaces()
-{
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 // Windows drawn offscreen have no stacking order to change (the platform says so on every
 // raise), and no frame or task bar to show an icon in.
 bool drawnOffscreen()
@@ -45,7 +36,6 @@ QIcon gameIcon()
 Runtime::Runtime(StartupRecord record)
     : record_(std::move(record))
 {
-    substituteDesignFaces();
     // The program, not Qt, decides when closing windows ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,0 +1,14 @@
+// The game's start-up, as its own main() does it, until the title window is painted.
+//   quindora-start-game [--grab FILE]
+#include "StartReport.h"
+
+#include "windows/Quindora.h"
+
+int main(int argc, char *argv[])
+{
+    PaintWatch application(argc, argv);
+    application.watch([](const QWidget *window) { return window->objectName() == QLatin1String("Form4"); });
+    quindora::Quindora program;
+    program.runtime().start();
+    reportStart(application, QStringLiteral("Form4"), argc, argv);
+}
