@@ -165,6 +165,26 @@ LightControl::LightControl(const Control &control, const QFont &windowFont)
 
 void LightControl::draw(QPainter &painter, const QPalette &palette) const
 {
+    const bool keep = control.kind == ControlKind::PictureBox
+                      || (control.kind == ControlKind::Label && !control.transparent);
+    if (!keep) {
+        drawOn(painter, palette);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap(place.size() * ratio);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter on(&drawn_);
+        on.translate(-place.topLeft());
+        drawOn(on, palette);
+    }
+    painter.drawPixmap(place.topLeft(), drawn_);
+}
+
+void LightControl::drawOn(QPainter &painter, const QPalette &palette) const
+{
     painter.save();
     painter.setClipRect(place);
     if (control.kind == ControlKind::PictureBox) {

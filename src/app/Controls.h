@@ -60,6 +60,15 @@ struct LightControl
     QColor foreColour;
     QColor backColour;
     bool visible;
+
+private:
+    void drawOn(QPainter &painter, const QPalette &palette) const;
+
+    // A label never changes and a picture box only shows or hides, so each is drawn once, at
+    // the screen's pixel ratio, and then copied: laying out text and drawing a sunken border
+    // cost more than the copy. Images, and labels that let their window show through, are
+    // drawn each time.
+    mutable QPixmap drawn_;
 };
 
 inline bool isLight(ControlKind kind)

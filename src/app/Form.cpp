@@ -221,7 +221,7 @@ void Form::paintEvent(QPaintEvent *event)
     if (backColour_.isValid())
         painter.fillRect(rect(), backColour_);
     for (const LightControl &light : lights_) {
-        if (light.visible && event->rect().intersects(light.place))
+        if (light.visible && event->region().intersects(light.place))
             light.draw(painter, palette());
     }
 }

@@ -126,8 +126,11 @@ void Runtime::show(const QString &name)
         iconAwaited_ = true;
         form.installEventFilter(this);
     }
+    // A window that comes up is mapped in front already; raising it as well would make the
+    // platform wait on the X server. One that is shown is brought in front.
+    const bool shown = form.isVisible();
     form.show();
-    if (!drawnOffscreen())
+    if (shown && !drawnOffscreen())
         form.raise();
     form.activateWindow();
 }
