@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <cstdio>
 #include <cstring>
@@ -15,8 +17,39 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// A button with its picture at its own size and its caption under it, as the game's.
+class PictureButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const int top = (height() - picture_.height() - fontMetrics().height()) / 2;
+        painter.setClipRect(rect().adjusted(2, 2, -2, -2));
+        painter.drawPixmap((width() - picture_.width()) / 2, top, picture_);
+        painter.drawItemText(QRect(0, top + picture_.height(), width(), fontMetrics().height()),
+                             Qt::AlignHCenter | Qt::AlignTop, palette(), true, text(), QPalette::ButtonText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(2, 2, -2, -2);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    QPixmap picture_{u":/pictures/jogar.gif"_s};
+};
+
 // The title window drawn with the least code: the picture and the line of text painted on
-// the window, the picture button as the one widget. Places and faces are the title window's.
+// the window, the picture button as the one widget, with the focus and its mark. Places and
+// faces are the title window's.
 class TitleFloor : public QWidget
 {
 public:
@@ -29,12 +62,7 @@ public:
         font_.setBold(true);
         font_.setUnderline(true);
 
-        auto *button = new QToolButton(this);
-        const QPixmap icon(u":/pictures/jogar.gif"_s);
-        button->setIcon(icon);
-        button->setIconSize(icon.size());
-        button->setText(u"Jogar"_s);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        auto *button = new PictureButton(u"Jogar"_s, this);
         QFont buttonFont(u"Comic Neue"_s);
         buttonFont.setPixelSize(16);
         buttonFont.setBold(true);
@@ -42,6 +70,7 @@ public:
         button->setFont(buttonFont);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setGeometry(24, 200, 97, 73);
+        button->setFocus();
     }
 
 protected:
@@ -82,6 +111,7 @@ int main(int argc, char *argv[])
         window = std::move(label);
     }
     window->show();
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
     window->activateWindow();
     reportStart(application, u"floor"_s, argc, argv);
 }
