@@ -3,10 +3,20 @@
 # bus, as on a desktop where a screen reader is running:   session.sh <command> [args...]
 set -euo pipefail
 
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-read -r display <&3
+# Xvfb picks a free display and names it once it takes connections. Servers of other tests
+# may come and go meanwhile; one that lost its socket to a neighbour's ending is started again.
+xvfb=
+trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true' EXIT
+for attempt in 1 2 3; do
+    exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+    xvfb=$!
+    display=
+    read -r display <&3 || true
+    [[ -n $display && -S /tmp/.X11-unix/X$display ]] && break
+    kill "$xvfb" 2>/dev/null || true
+    xvfb=
+done
+[[ -n $xvfb ]] || { echo "$0: no X display could be started" >&2; exit 1; }
 export DISPLAY=:$display
 
 # Qt speaks to the accessibility bus whether or not a reader has said it is listening.
