@@ -31,6 +31,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("Qt's own option before --version")
         << QStringList{u"-platform"_s, u"offscreen"_s, u"--version"_s} << noDisplay << 0 << u"quindora 1.0\n"_s
         << QString() << false;
+    QTest::newRow("a restored session's -session")
+        << QStringList{u"-session"_s, u"1a2b3c"_s, u"-geometry"_s, u"100x100"_s, u"--version"_s} << noDisplay << 0
+        << u"quindora 1.0\n"_s << QString() << false;
     QTest::newRow("unknown option") << QStringList{u"--fast"_s} << noDisplay << 2 << QString()
                                     << u"quindora: Unknown option 'fast'.\n\nUsage: "_s << false;
     QTest::newRow("stray argument") << QStringList{u"board"_s} << noDisplay << 2 << QString()

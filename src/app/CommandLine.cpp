@@ -22,13 +22,19 @@ CommandLine readCommandLine(int argc, char *argv[])
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    // Qt's own options, which the application takes off the command line later.
+    // Qt's own options, which the application takes off the command line later; a desktop
+    // restoring its session starts the program again with -session.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption platform(QStringLiteral("platform"), {}, QStringLiteral("name"));
     const QCommandLineOption display(QStringLiteral("display"), {}, QStringLiteral("display"));
-    const QCommandLineOption style(QStringLiteral("style"), {}, QStringLiteral("style"));
-    const QCommandLineOption reverse(QStringLiteral("reverse"));
-    for (QCommandLineOption option : {platform, display, style, reverse}) {
+    QList<QCommandLineOption> qtOptions{platform, display};
+    for (const char *valued : {"style", "stylesheet", "session", "geometry", "platformtheme", "platformpluginpath",
+                               "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "name", "title",
+                               "visual", "dialogs"})
+        qtOptions.append(QCommandLineOption(QString::fromLatin1(valued), {}, QStringLiteral("value")));
+    for (const char *flag : {"reverse", "sync", "nograb", "dograb", "widgetcount"})
+        qtOptions.append(QCommandLineOption(QString::fromLatin1(flag)));
+    for (QCommandLineOption option : qtOptions) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
