@@ -46,6 +46,12 @@ Form::Form(FormLayout layout, QWidget *parent)
                           [](const LightControl &light) { return light.control.kind != ControlKind::PictureBox; });
 }
 
+Form::~Form()
+{
+    // A reader must not reach the light controls while the window is being taken down.
+    forgetLights(*this);
+}
+
 void Form::makeControls()
 {
     if (made_)

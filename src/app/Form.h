@@ -30,6 +30,7 @@ class Form : public QWidget
 
 public:
     explicit Form(FormLayout layout, QWidget *parent = nullptr);
+    ~Form() override;
 
     QString name() const { return objectName(); }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <utility>
+
 #include <vector>
 
 namespace forms {
@@ -20,7 +22,7 @@ public:
 
     bool isValid() const override { return form_; }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return form_->windowHandle(); }
+    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
 
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(form_); }
     QAccessibleInterface *child(int) const override { return nullptr; }
@@ -30,25 +32,27 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? light().accessibleName() : QString();
+        return form_ && t == QAccessible::Name ? light().accessibleName() : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {
+        if (!form_)
+            return {};
         const QRect place = light().place;
         return {form_->mapToGlobal(place.topLeft()), place.size()};
     }
 
     QAccessible::Role role() const override
     {
-        return light().control.kind == ControlKind::Label ? QAccessible::StaticText : QAccessible::Graphic;
+        return form_ && light().control.kind == ControlKind::Label ? QAccessible::StaticText : QAccessible::Graphic;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const bool shown = light().visible && form_->isVisible();
+        const bool shown = form_ && light().visible && form_->isVisible();
         state.invisible = !shown;
         state.offscreen = !shown;
         return state;
@@ -76,9 +80,11 @@ public:
             lights_.push_back(QAccessible::registerAccessibleInterface(new LightAccessible(form, n)));
     }
 
-    ~FormAccessible() override
+    ~FormAccessible() override { forget(); }
+
+    void forget()
     {
-        for (QAccessible::Id id : lights_)
+        for (QAccessible::Id id : std::exchange(lights_, {}))
             QAccessible::deleteAccessibleInterface(id);
     }
 
@@ -139,6 +145,15 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The window's description, where Qt made it ours; only a reader that is listening asks
+// for one, so none is made for nobody.
+FormAccessible *describedAs(Form &form)
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(&form));
+}
+
 } // namespace
 
 void describeFormsToScreenReaders()
@@ -149,13 +164,19 @@ void describeFormsToScreenReaders()
 
 void announceLight(Form &form, int light)
 {
-    if (!QAccessible::isActive())
+    FormAccessible *window = describedAs(form);
+    QAccessibleInterface *shownOrHidden = window ? window->light(light) : nullptr;
+    if (!shownOrHidden)
         return;
-    auto *window = static_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(&form));
-    QAccessibleEvent event(window->light(light),
-                           form.lightControls()[std::size_t(light)].visible ? QAccessible::ObjectShow
-                                                                           : QAccessible::ObjectHide);
+    QAccessibleEvent event(shownOrHidden, form.lightControls()[std::size_t(light)].visible ? QAccessible::ObjectShow
+                                                                                          : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&event);
+}
+
+void forgetLights(Form &form)
+{
+    if (FormAccessible *window = describedAs(form))
+        window->forget();
 }
 
 } // namespace forms

@@ -15,4 +15,7 @@ void describeFormsToScreenReaders();
 // Tells a screen reader that a light control of the window has been shown or hidden.
 void announceLight(Form &form, int light);
 
+// Takes the window's light controls out of the tree, before the window and they go.
+void forgetLights(Form &form);
+
 } // namespace forms
