@@ -196,6 +196,8 @@ private slots:
     void initTestCase();
     void loadsAtItsSize_data();
     void loadsAtItsSize();
+    void twiceSizeFromOneAndAHalf_data();
+    void twiceSizeFromOneAndAHalf();
     void desktopIconHasATransparentGround();
     void missingPictureStopsTheProgramNamingIt_data();
     void missingPictureStopsTheProgramNamingIt();
@@ -247,12 +249,33 @@ void PicturesTest::loadsAtItsSize()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QPixmap pixmap = forms::picture(name);
     const int ratio = scaledByTwo() ? 2 : 1;
+    const QPixmap pixmap = forms::picture(name, qApp->devicePixelRatio());
     QCOMPARE(pixmap.size(), size * ratio);
     QCOMPARE(pixmap.devicePixelRatio(), qreal(ratio));
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
     QCOMPARE(forms::pictureSize(name), size);
+}
+
+void PicturesTest::twiceSizeFromOneAndAHalf_data()
+{
+    QTest::addColumn<qreal>("screen");
+    QTest::addColumn<qreal>("picture");
+    QTest::newRow("1") << 1.0 << 1.0;
+    QTest::newRow("1.25") << 1.25 << 1.0;
+    QTest::newRow("1.5") << 1.5 << 2.0;
+    QTest::newRow("2") << 2.0 << 2.0;
+    QTest::newRow("3") << 3.0 << 2.0;
+}
+
+// Each window asks for its screen's ratio: a screen beside another may enlarge less.
+void PicturesTest::twiceSizeFromOneAndAHalf()
+{
+    QFETCH(qreal, screen);
+    QFETCH(qreal, picture);
+    const QPixmap face = forms::picture(QStringLiteral("face-a-7.bmp"), screen);
+    QCOMPARE(face.devicePixelRatio(), picture);
+    QCOMPARE(face.deviceIndependentSize().toSize(), QSize(89, 80));
 }
 
 // The desktop entry's icon is installed from the source tree, not built into the program.

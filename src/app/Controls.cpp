@@ -88,7 +88,8 @@ protected:
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
         const QRect face = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-        const QPixmap image = forms::picture(picture_);
+        const QPixmap image = forms::picture(picture_, devicePixelRatioF());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform); // where the screen's ratio is not the picture's
         const QSize size = image.deviceIndependentSize().toSize(); // of a sharper picture too
         const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
         const int top = (height() - size.height() - captionHeight) / 2;
@@ -187,16 +188,17 @@ void LightControl::drawOn(QPainter &painter, const QPalette &palette) const
 {
     painter.save();
     painter.setClipRect(place);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // where the screen's ratio is not the picture's
     if (control.kind == ControlKind::PictureBox) {
         qDrawShadePanel(&painter, place, palette, true, PictureBoxBorder);
         const QRect inside = place.marginsRemoved(QMargins(PictureBoxBorder, PictureBoxBorder, PictureBoxBorder,
                                                            PictureBoxBorder));
         painter.setClipRect(inside);
-        painter.drawPixmap(inside.topLeft(), picture(control.picture));
+        painter.drawPixmap(inside.topLeft(), picture(control.picture, ratio));
     } else if (control.kind == ControlKind::Image) {
-        const QPixmap image = picture(control.picture);
+        const QPixmap image = picture(control.picture, ratio);
         if (control.stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(place, image);
         } else {
             painter.drawPixmap(place.topLeft(), image);

@@ -1,7 +1,7 @@
 #include "Pictures.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -43,9 +43,10 @@ void forgetPictures()
 }
 } // namespace
 
-QPixmap picture(const QString &name)
+QPixmap picture(const QString &name, qreal ratio)
 {
-    const bool twiceSize = qApp->devicePixelRatio() > 1;
+    // Shrunk from twice its size down to 1.5, the picture is still sharper than enlarged.
+    const bool twiceSize = ratio >= 1.5;
     const QString key = twiceSize ? twiceSizePath(name) : picturePath(name);
     if (const auto found = kept().constFind(key); found != kept().cend())
         return *found;
