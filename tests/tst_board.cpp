@@ -82,6 +82,7 @@ private slots:
     void pictureButtonsAreNamedForScreenReaders();
     void tabOrder_data();
     void tabOrder();
+    void pictureBordersFollowTheWindowsColours();
 };
 
 void BoardTest::titleIsTheOnlyWindowAtStart()
@@ -477,6 +478,24 @@ void BoardTest::tabOrder()
     } while (widget != first);
     chain.removeAll(window); // the window itself closes the chain
     QCOMPARE(chain, order);
+}
+
+// A picture box is drawn once and kept; a change of the desktop's colours draws it again.
+void BoardTest::pictureBordersFollowTheWindowsColours()
+{
+    GameRun run;
+    run.play();
+    forms::Form &board = run.window(Board);
+    const QPoint corner = board.place(u"Picture27"_s).topLeft(); // in the border's dark shade
+    const QColor before = board.grab().toImage().pixelColor(corner);
+
+    QPalette palette = board.palette();
+    palette.setColor(QPalette::Dark, Qt::magenta);
+    palette.setColor(QPalette::Light, Qt::cyan);
+    board.setPalette(palette);
+    const QColor after = board.grab().toImage().pixelColor(corner);
+    QVERIFY2(after != before, qPrintable(after.name()));
+    QVERIFY(after == Qt::magenta || after == Qt::cyan);
 }
 
 QTEST_MAIN(BoardTest)

@@ -160,15 +160,15 @@ QWidget *createControl(const Control &control, QWidget *parent)
 
 LightControl::LightControl(const Control &control, const QFont &windowFont)
     : control(control), place(placeOf(control)), font(control.font ? qtFont(*control.font) : windowFont),
-      foreColour(colour(control.foreColor)), backColour(colour(control.backColor)), visible(control.visible)
+      foreColour(colour(control.foreColor)), backColour(colour(control.backColor)), visible(control.visible),
+      keepsDrawing_(control.kind == ControlKind::PictureBox
+                    || (control.kind == ControlKind::Label && !control.transparent))
 {
 }
 
 void LightControl::draw(QPainter &painter, const QPalette &palette) const
 {
-    const bool keep = control.kind == ControlKind::PictureBox
-                      || (control.kind == ControlKind::Label && !control.transparent);
-    if (!keep) {
+    if (!keepsDrawing_) {
         drawOn(painter, palette);
         return;
     }

@@ -54,6 +54,9 @@ struct LightControl
     // What a screen reader says for it: a label's caption, a picture's description.
     QString accessibleName() const;
 
+    // Drops what was drawn and kept, for the window's colours have changed.
+    void forgetDrawing() const { drawn_ = {}; }
+
     Control control;
     QRect place;
     QFont font;
@@ -68,6 +71,7 @@ private:
     // the screen's pixel ratio, and then copied: laying out text and drawing a sunken border
     // cost more than the copy. Images, and labels that let their window show through, are
     // drawn each time.
+    bool keepsDrawing_;
     mutable QPixmap drawn_;
 };
 

@@ -247,6 +247,16 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    // A picture box's border takes its shades from the window's colours.
+    if (event->type() == QEvent::PaletteChange) {
+        for (const LightControl &light : lights_)
+            light.forgetDrawing();
+    }
+    QWidget::changeEvent(event);
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     event->accept(); // hides the window; without WA_DeleteOnClose it is kept
