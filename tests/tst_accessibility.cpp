@@ -5,6 +5,7 @@
 #include "windows/Layouts.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <map>
@@ -187,9 +188,12 @@ void AccessibilityTest::showingAndHidingAPictureIsAnnounced()
         QSKIP("no screen reader's bridge is running here (see the test on an X display)");
     static QList<std::pair<QString, QAccessible::Event>> heard;
     QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-        if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
-            heard.append({event->accessibleInterface()->text(QAccessible::Name), event->type()});
+        QAccessibleInterface *about = event->accessibleInterface();
+        if (about && (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide))
+            heard.append({about->text(QAccessible::Name), event->type()});
     });
+    // The reader's own bridge hears again, whatever this test finds.
+    const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
 
     GameRun run;
     run.play();
@@ -207,7 +211,6 @@ void AccessibilityTest::showingAndHidingAPictureIsAnnounced()
     heard.clear();
     run.click(Board, u"Command6"_s); // "Terminar Jogo": the faces go with their window
     QVERIFY(!heard.contains({u"Dado do jogador A: 7"_s, QAccessible::ObjectShow}));
-    QAccessible::installUpdateHandler(nullptr);
 }
 
 void AccessibilityTest::textBoxesAreNamedByTheirLabels()

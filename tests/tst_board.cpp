@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -203,7 +205,7 @@ void BoardTest::throwShowsOneFacePerDie()
 
     run.throwDice(12, 6, 1);
     QCOMPARE(run.shownPictures(), QStringList({u"Picture12"_s, u"Picture18"_s, u"Picture19"_s}));
-    QCOMPARE(run.dice().reseeds, 6);
+    QCOMPARE(std::ranges::count(run.dice().calls, 'R'), 6);
 }
 
 void BoardTest::firstThrowShowsItsOwnPoints()

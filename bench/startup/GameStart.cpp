@@ -1,4 +1,6 @@
-// The game's start-up, as its own main() does it, until the title window is painted.
+// The game's start-up, as its own main() makes the program and runs it, until the title
+// window is painted. Reading the command line is left out: started from the desktop, the
+// game has none to read.
 //   quindora-start-game [--grab FILE]
 #include "StartReport.h"
 

@@ -21,6 +21,5 @@ export DISPLAY=:$display
 
 # Qt speaks to the accessibility bus whether or not a reader has said it is listening.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    "$@"' _ "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+# The session bus starts the accessibility bus when Qt first asks for it.
+dbus-run-session -- "$@" 2> >(grep -v "Failed to set fd limit" >&2)

@@ -22,17 +22,12 @@ public:
 
     void pushDraw(double r) { draws_.push_back(r); }
 
-    void reseed() override
-    {
-        ++reseeds;
-        calls += 'R';
-    }
+    void reseed() override { calls += 'R'; }
 
     double draw() override
     {
         if (draws_.empty())
             throw std::logic_error("no scripted throw left");
-        ++drawsTaken;
         calls += 'D';
         const double r = draws_.front();
         draws_.pop_front();
@@ -41,9 +36,7 @@ public:
 
     bool empty() const { return draws_.empty(); }
 
-    int reseeds = 0;
-    int drawsTaken = 0;
-    std::string calls;
+    std::string calls; // 'R' for each reseed, 'D' for each draw, in order
 
 private:
     std::deque<double> draws_;
