@@ -21,5 +21,12 @@ export DISPLAY=:$display
 
 # Qt speaks to the accessibility bus whether or not a reader has said it is listening.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-# The session bus starts the accessibility bus when Qt first asks for it.
-dbus-run-session -- "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+# The accessibility bus is up before the program asks for it: Qt's bridge looks only once.
+dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+        sleep 0.05
+    done
+    "$@"' _ "$@" 2> >(grep -v "Failed to set fd limit" >&2)
