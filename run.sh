@@ -5,14 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
-          fonts-comic-neue fonts-liberation2
-          xvfb openbox dbus at-spi2-core python3-pyatspi libxcb1-dev pkg-config
-          desktop-file-utils appstream lintian dpkg-dev)
+# What builds and plays the game, and what only the tests use: X servers, a window manager,
+# the accessibility buses and a screen reader's library, and the checkers of the package.
+packages=(cmake g++ make qt6-base-dev libgl-dev libgif-dev libbenchmark-dev libxcb1-dev pkg-config
+          fonts-comic-neue fonts-liberation2)
+test_packages=(xvfb openbox dbus at-spi2-core python3-pyatspi
+               desktop-file-utils appstream lintian dpkg-dev)
 
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
@@ -30,12 +32,12 @@ build() {
 
 case "${1:-}" in
 play)
-    install_missing
+    install_missing "${packages[@]}"
     build
     exec build/src/quindora
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     build
     cd build
     exec ctest --output-on-failure --parallel "$(nproc)"
