@@ -57,6 +57,7 @@ WindowSwitchFloor::WindowSwitchFloor(QSize fromSize, QRect buttonPlace, QSize to
     QObject::connect(button_, &QPushButton::clicked, &from_, [this] {
         from_.hide();
         to_.show();
+        to_.activateWindow(); // the keys go to the window shown, as the game's do
     });
 }
 
