@@ -3,8 +3,8 @@
 #include <QString>
 
 // The program's command line: it has no options of its own beyond --help and --version,
-// and takes the Qt options a desktop program is expected to take (-platform, -display,
-// -style, -reverse), which the application reads itself.
+// and takes Qt's own options (-platform, -display, -style, -session, ...), which the
+// application reads itself.
 struct CommandLine
 {
     // Set when the program is to end at once with that status: after --help or --version

@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QHash>
 #include <QIcon>
@@ -21,14 +22,14 @@ bool drawnOffscreen()
     static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     return offscreen;
 }
-// The game's icon at the sizes window managers and task switchers ask for; the platform
-// may send all of them to the window system, so the large ones are left to the desktop
-// entry's theme icon.
+// The game's icon at the sizes built in, those window managers and task switchers ask for;
+// the platform may send all of them to the window system, so the large ones are left to the
+// desktop entry's theme icon.
 QIcon gameIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo &size : QDir(QStringLiteral(":/icons")).entryInfoList())
+        icon.addFile(size.filePath());
     return icon;
 }
 } // namespace

@@ -51,8 +51,8 @@ struct StartupRecord
 // Starts the program, owns its windows and calls its handlers, one at a time. Each
 // window exists once: the first use of its name creates it, hidden, and runs its Load.
 // A handler stopped by a runtime error leaves what it had done; the runtime names the
-// error on standard error, keeps it in reportedErrors() and goes on. The program ends through end(), or once its
-// frames' close boxes have left no window shown.
+// error on standard error, keeps it in reportedErrors() and goes on. The program ends
+// through end(), or once its frames' close boxes have left no window shown.
 //
 // A window hidden and shown again comes back at the place and size it had, wherever the
 // window manager would put a new window; its first showing is left to the window manager.
